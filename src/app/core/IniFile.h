@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// A settings file with the old private-profile semantics: section and key names
+// compare case-insensitively, a missing file/section/key gives the default, a read
+// returns at most 255 characters, and a write touches one line and keeps the rest
+// of the file (comments, order, unknown keys) exactly as it was. Writing creates
+// the file and the section when they are missing.
+//
+// Every call goes to the disk, as the old API did, so two IniFile objects on the
+// same path always agree. The files are small; this is not a hot path.
+class IniFile
+{
+public:
+    static constexpr int kMaxValueLength = 255;
+
+    explicit IniFile(QString path);
+
+    const QString &path() const { return m_path; }
+
+    // The value of key in section, cut to 255 characters; defaultValue when the
+    // file, the section or the key is missing or unreadable.
+    QString read(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
+
+    // Writes key=value into section. Returns false when the file cannot be written;
+    // the file is then left as it was.
+    bool write(const QString &section, const QString &key, const QString &value) const;
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+// One entry of a file dialog's type list: what the user reads, and the patterns
+// it stands for ("*.htm;*.html").
+struct FileFilter
+{
+    QString description;
+    QString pattern;
+};
+
+// Everything that would stop and ask the user. The program holds one Prompts and
+// never opens a dialog of its own accord, so tests answer from a script.
+class Prompts
+{
+public:
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Icon { None, Information, Question, Warning, Critical };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    virtual ~Prompts() = default;
+
+    virtual Answer message(const QString &text, const QString &title, Buttons buttons, Icon icon) = 0;
+    virtual std::optional<QString> input(const QString &prompt, const QString &title, const QString &value) = 0;
+    // An empty result means the user cancelled.
+    virtual QString openFileName(const QString &title, const QList<FileFilter> &filters, const QString &folder) = 0;
+    // The dialog itself confirms overwriting an existing file.
+    virtual QString saveFileName(const QString &title, const QList<FileFilter> &filters, const QString &folder) = 0;
+    virtual std::optional<QColor> color(const QColor &initial) = 0;
+    virtual std::optional<QFont> font(const QFont &initial) = 0;
+};
+
+// The desktop's "open" verb: a file, a web address or a mailto: link.
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+    virtual bool open(const QUrl &url) = 0;
+};
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};

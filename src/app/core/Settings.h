@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <optional>
+
+class IniFile;
+
+// One key of the settings file with its default.
+struct SettingKey
+{
+    const char *section;
+    const char *key;
+    const char *defaultValue;
+};
+
+// Every key the program reads or writes, in one table.
+namespace SettingKeys {
+inline constexpr SettingKey WindowState{"Application", "WindowState", "0"};
+inline constexpr SettingKey PanelFormat{"Application", "PanelFormat", "True"};
+inline constexpr SettingKey PanelHTML{"Application", "PanelHTML", "True"};
+inline constexpr SettingKey PanelHTMLAtributte{"Application", "PanelHTMLAtributte", "True"};
+inline constexpr SettingKey PanelHTMLWysiwyg{"Application", "PanelHTMLWysiwyg", "True"};
+inline constexpr SettingKey PanelLeft{"Application", "PanelLeft", "2760"};
+// The old default was the first drive's root; here the user's home stands in
+// for it (see Settings::defaultFolder).
+inline constexpr SettingKey FileDirPath{"Application", "FileDirPath", ""};
+inline constexpr SettingKey FilePattern{"Application", "FilePattern", "*.*"};
+inline constexpr SettingKey WebLang{"Application", "WebLang", "HTML"};
+inline constexpr SettingKey StepCode{"Application", "StepCode", "0"};
+inline constexpr SettingKey TypeWorks{"Application", "TypeWorks", "0"};
+inline constexpr SettingKey FontName{"Editor", "FontName", "Arial CE"};
+inline constexpr SettingKey FontSize{"Editor", "FontSize", "10"};
+inline constexpr SettingKey DocWindowState{"Editor", "WindowState", "0"};
+inline constexpr SettingKey Copyright{"Copy", "Copyright", "\u00a9"};
+
+// The code colours, in the order of ColorCode below.
+inline constexpr std::array<SettingKey, 9> ColorCodes{{
+    {"ColorCode", "HTMLTag", "16711680"},
+    {"ColorCode", "HTMLAttribute", "32768"},
+    {"ColorCode", "HTMLValue", "16744576"},
+    {"ColorCode", "HTMLChar", "16711935"},
+    {"ColorCode", "CSSStyle", "16512"},
+    {"ColorCode", "CSSValue", "32896"},
+    {"ColorCode", "Script", "192"},
+    {"ColorCode", "ScriptValue", "16576"},
+    {"ColorCode", "Comment", "8421504"},
+}};
+
+inline constexpr std::array<SettingKey, 9> MyAddress{{
+    {"MyAddress", "Firm", ""}, {"MyAddress", "Name", ""}, {"MyAddress", "Street", ""},
+    {"MyAddress", "City", ""}, {"MyAddress", "ZipCode", ""}, {"MyAddress", "State", ""},
+    {"MyAddress", "Telephone", ""}, {"MyAddress", "E-mail", ""}, {"MyAddress", "WWW", ""},
+}};
+
+inline constexpr std::array<SettingKey, 5> UserNames{{
+    {"User", "Name1", "no name"}, {"User", "Name2", "no name"}, {"User", "Name3", "no name"},
+    {"User", "Name4", "no name"}, {"User", "Name5", "no name"},
+}};
+} // namespace SettingKeys
+
+enum class ColorCode { HTMLTag, HTMLAttribute, HTMLValue, HTMLChar, CSSStyle, CSSValue, Script, ScriptValue, Comment };
+
+// How the settings file spells values: colours as red + 256*green + 65536*blue,
+// Booleans as True/False, numbers as decimal text.
+namespace SettingValue {
+QColor colorFromNumber(qint64 number);
+qint64 numberFromColor(const QColor &color);
+// "True"/"False" in any case, or a number (non-zero is true); anything else has no value.
+std::optional<bool> toBool(const QString &text);
+// A decimal number, with '.' or ',' as the separator; nothing when it is not one.
+std::optional<double> toNumber(const QString &text);
+QString fromBool(bool value);
+QString fromNumber(double value);
+} // namespace SettingValue
+
+// Reads one key of the table, with its own default.
+QString readSetting(const IniFile &ini, const SettingKey &key);
+bool writeSetting(const IniFile &ini, const SettingKey &key, const QString &value);
+
+// The values read at start-up that the rest of the program works from. The
+// panel flags and the mode live in ShellState; these are the editor defaults.
+struct EditorSettings
+{
+    QString fontName = QStringLiteral("Arial CE");
+    double fontSize = 10;
+    std::array<QColor, 9> colors{};
+
+    QColor color(ColorCode code) const { return colors[size_t(code)]; }
+
+    static EditorSettings load(const IniFile &ini);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Seams.h"
+
+#include <QList>
+#include <QString>
+
+// The program's shared texts: message texts, file-dialog type lists and panel
+// labels, exactly as the user reads them. Filled once at start-up.
+struct Texts
+{
+    QString appTitle = QStringLiteral("Kalvi Text Editor");
+
+    QString gMsgFindEnd = QStringLiteral("Ukončení hledání: ");
+    QString gMsgReplaceEnd = QStringLiteral("Ukončení nahrazování: ");
+    QString gMsgReplacing = QStringLiteral("Nahrazování ");
+    QString gMsgFor = QStringLiteral(" za ");
+    QString gMsgIsDone = QStringLiteral("je ukončeno.");
+    QString gMsgHelpMissing = QStringLiteral("Bohužel soubor s nápovědou je na jiném místě nebo nebyl nainstalován!");
+    QString gMsgHelpInstall = QStringLiteral("Prosím doinstalujte si tento soubor.");
+    QString gMsgErrNumber = QStringLiteral("Nastaly potíže, číslo chyby: ");
+    QString gMsgErrDescription = QStringLiteral(" Popis chyby:");
+    QString gMsgNoBackground = QStringLiteral("Program tento formát nepodporuje, proto nebude zobrazen v pozadí.");
+    QString gMsgMinimized = QStringLiteral("Nemůžete pokračovat při minimalizované obrazovce!");
+    QString gMsgPictureSize = QStringLiteral("Chyba nastala ve velikosti obrázku. Nemůžete pokračovat!");
+    QString gMsgSaveChanges = QStringLiteral("Přejete si uložit změny provedené v dokumentu?");
+    QString gMsgStyleInHead = QStringLiteral("Tato část kódu s tágem STYLE musí být umístěna v hlavičce dokumentu mezi tág HEAD");
+    QString gMsgFileRemoved = QStringLiteral("Soubor byl odstraněn nebo není nainstalován!");
+    QString gMsgCreateIt = QStringLiteral("Prosím vytvořte si ho.");
+
+    QString sMsgFileMoved = QStringLiteral("Soubor byl asi přesunut nebo smazán? Na vašem počítači chybí soubor");
+    QString sMsgInstallIt = QStringLiteral("Prosím doinstalujte si tento soubor!");
+    QString sMsgNewFolder = QStringLiteral("Přidat novou složku. Musíte zadat jméno složky, která ještě neexistuje!");
+    QString sMsgFolderExists = QStringLiteral("Novou složku nelze vytvořit. Zřejmě již složka s tím to jménem existuje!");
+    QString sMsgDeleteFolder = QStringLiteral("Opravdu si přejete odstranit složku? ");
+    QString sMsgNewFile = QStringLiteral("Vstup pro vytvoření nového souboru. Musíte zadat celé jméno souboru i s jeho příponou. Například:  file.htm");
+    QString sMsgFileExists = QStringLiteral("Nový soubor nelze přidat. Zřejmě již soubor s tímto jménem existuje!");
+    QString sMsgDeleteFile = QStringLiteral("Opravdu si přejete odstranit soubor? ");
+    QString sLblTag = QStringLiteral("Tág: ");
+    QString sLblPosition = QStringLiteral("Pozice: ");
+    QString sLblDescription = QStringLiteral("Popis: ");
+
+    // Messages of our own, where the editor reports a failure the user must know of.
+    QString msgOpenFailed = QStringLiteral("Soubor nelze otevřít:");
+    QString msgBinaryFile = QStringLiteral("Soubor obsahuje binární data a nelze ho upravovat jako text:");
+    QString msgSaveFailed = QStringLiteral("Soubor nelze uložit, změny zůstávají v dokumentu:");
+
+    QList<FileFilter> gFilterText;
+    QList<FileFilter> gFilterWeb;
+    QList<FileFilter> gFilterSound;
+    QList<FileFilter> gFilterLink;
+    QList<FileFilter> gFilterImage;
+    QList<FileFilter> gFilterCss;
+    QList<FileFilter> sFilterAll;
+
+    Texts();
+};

@@ -1,0 +1,677 @@
+#include "MainWindow.h"
+
+#include "ButtonIcons.h"
+#include "CommandRegistry.h"
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "ModeController.h"
+#include "PanelResize.h"
+#include "SessionSettings.h"
+#include "StatusBar.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The eight HTML tool bars and their tabs, in tab order.
+struct HtmlBarRow
+{
+    const char *name;
+    const char *tab;
+};
+constexpr HtmlBarRow kHtmlBars[] = {
+    {"tobHTML", "HTML"},   {"tobText", "Text"},   {"tobList", "Seznam"}, {"tobTable", "Tabulka"},
+    {"tobForm", "Formulář"}, {"tobFrame", "Rám"}, {"tobOther", "Ostatní"}, {"tobCSS", "CSS"},
+};
+
+// The four pages of the left panel, in the order of their buttons.
+constexpr const char *kLeftPages[] = {"picFile", "picColor", "picDictionary", "picWebManual"};
+constexpr const char *kLeftButtons[] = {"file", "color", "dictionary", "webstandard"};
+
+constexpr const char *kFontSizes[] = {"8", "9", "10", "11", "12", "13", "14", "16", "18",
+                                      "20", "22", "24", "26", "28", "36", "48", "72"};
+
+QToolBar *makeBar(const char *name, const QString &title, QWidget *parent)
+{
+    auto *bar = new QToolBar(title, parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setAccessibleName(title);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(16, 16));
+    bar->toggleViewAction()->setEnabled(false); // the program decides what shows
+    return bar;
+}
+
+// picLeft: four pages below a thin strip that carries the close label at its right.
+class LeftPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QLabel *closeLabel = nullptr;
+    QList<QWidget *> pages;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const int top = Twips::toPixels(150);
+        if (closeLabel)
+            closeLabel->setGeometry(width() - Twips::toPixels(315), 0, Twips::toPixels(300), top + 2);
+        for (QWidget *page : pages)
+            page->setGeometry(0, top + 2, width(), height() - top - 2);
+    }
+};
+
+// lblExit: closes the left panel when clicked.
+class ClickLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (clicked)
+            clicked();
+    }
+};
+
+} // namespace
+
+MainWindow::MainWindow(AppContext &context)
+    : m_context(context)
+    , m_commands(new CommandRegistry(this))
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    setWindowTitle(context.texts.appTitle);
+    resize(1024, 720);
+
+    buildCentre();
+    buildToolBars();
+    buildLeftSide();
+    buildMenus();
+    m_status = new StatusBar(this);
+    setStatusBar(m_status);
+
+    m_modes = new ModeController(*this);
+    m_documents = new DocumentController(*this);
+    connect(m_status, &StatusBar::saveRequested, this, [this] { m_commands->run(Command::Save); });
+    registerCommands();
+    showDocumentMenus(false);
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::buildCentre()
+{
+    auto *centre = new QWidget(this);
+    auto *row = new QHBoxLayout(centre);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *left = new LeftPanel(centre);
+    m_picLeft = left;
+    m_picLeft->setObjectName(QStringLiteral("picLeft"));
+    m_picLeft->setAccessibleName(QStringLiteral("Boční panel"));
+    row->addWidget(m_picLeft);
+
+    auto *middle = new QVBoxLayout;
+    middle->setSpacing(0);
+    m_mdi = new QMdiArea(centre);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    middle->addWidget(m_mdi, 1);
+    m_picFiles = new QWidget(centre);
+    m_picFiles->setObjectName(QStringLiteral("picFiles"));
+    m_picFiles->setAccessibleName(QStringLiteral("Pomocný panel souboru"));
+    m_picFiles->setMinimumHeight(Twips::toPixels(1800));
+    middle->addWidget(m_picFiles);
+    row->addLayout(middle, 1);
+
+    m_picStep = new QWidget(centre);
+    m_picStep->setObjectName(QStringLiteral("picStep"));
+    m_picStep->setAccessibleName(QStringLiteral("Krokování kódu"));
+    auto *stepColumn = new QVBoxLayout(m_picStep);
+    stepColumn->setContentsMargins(2, 2, 2, 2);
+    m_cobWebStandard = new QComboBox(m_picStep);
+    m_cobWebStandard->setObjectName(QStringLiteral("cobWebStandard"));
+    m_cobWebStandard->setAccessibleName(QStringLiteral("Jazyk kódu"));
+    m_cobWebStandard->addItems({QStringLiteral("HTML"), QStringLiteral("CSS")});
+    stepColumn->addWidget(m_cobWebStandard);
+    stepColumn->addStretch(1);
+    row->addWidget(m_picStep);
+
+    setCentralWidget(centre);
+    m_picLeft->hide();
+    m_picStep->hide();
+    m_picFiles->hide();
+    setLeftPanelWidth(m_context.shell.panelLeftWidth);
+    setStepPanelWidth(m_context.shell.panelStepWidth);
+}
+
+void MainWindow::buildToolBars()
+{
+    const auto addButtons = [this](QToolBar *bar, std::span<const ButtonRow> rows) {
+        for (const ButtonRow &row : rows) {
+            if (!row.key) {
+                bar->addSeparator();
+                continue;
+            }
+            const QString key = QLatin1String(row.key);
+            auto *action = new QAction(buttonIcon(QLatin1String(row.icon), key), QString::fromUtf8(row.tooltip).trimmed(), bar);
+            action->setObjectName(key);
+            action->setToolTip(QString::fromUtf8(row.tooltip));
+            action->setCheckable(row.checkable);
+            bar->addAction(action);
+            if (QWidget *w = bar->widgetForAction(action)) {
+                w->setObjectName(key);
+                w->setAccessibleName(action->text());
+            }
+            m_commands->bind(action, row.command);
+        }
+    };
+
+    m_tobMain = makeBar("tobMain", QStringLiteral("Hlavní panel"), this);
+    addButtons(m_tobMain, ActionTable::tobMain());
+    addToolBar(Qt::TopToolBarArea, m_tobMain);
+    addToolBarBreak();
+
+    m_tobFormat = makeBar("tobFormat", QStringLiteral("Panel formátování"), this);
+    m_cobFontName = new QComboBox(m_tobFormat);
+    m_cobFontName->setObjectName(QStringLiteral("cobFontName"));
+    m_cobFontName->setToolTip(QStringLiteral("Typ písma"));
+    m_cobFontName->setAccessibleName(QStringLiteral("Typ písma"));
+    m_cobFontName->setMinimumContentsLength(16);
+    m_cobFontSize = new QComboBox(m_tobFormat);
+    m_cobFontSize->setObjectName(QStringLiteral("cobFontSize"));
+    m_cobFontSize->setToolTip(QStringLiteral("Velikost písma"));
+    m_cobFontSize->setAccessibleName(QStringLiteral("Velikost písma"));
+    m_cobFontSize->setEditable(true);
+    for (const char *size : kFontSizes)
+        m_cobFontSize->addItem(QLatin1String(size));
+    m_cobFontSize->setCurrentText(QStringLiteral("10"));
+    m_tobFormat->addWidget(m_cobFontName);
+    m_tobFormat->addWidget(m_cobFontSize);
+    for (const auto &[name, tip] : {std::pair{"picTcolor1", "Aktuální barva"}, std::pair{"picTcolor2", "Rezervní barva"}}) {
+        auto *swatch = new QLabel(m_tobFormat);
+        swatch->setObjectName(QLatin1String(name));
+        swatch->setToolTip(QString::fromUtf8(tip));
+        swatch->setAccessibleName(QString::fromUtf8(tip));
+        swatch->setFixedSize(16, 16);
+        swatch->setAutoFillBackground(true);
+        swatch->setStyleSheet(QStringLiteral("background: black; border: 1px solid gray;"));
+        m_tobFormat->addWidget(swatch);
+    }
+    addButtons(m_tobFormat, ActionTable::tobFormat());
+    addToolBar(Qt::TopToolBarArea, m_tobFormat);
+    addToolBarBreak();
+
+    m_picWeb = makeBar("picWeb", QStringLiteral("HTML panel"), this);
+    auto *strip = new QWidget(m_picWeb);
+    auto *column = new QVBoxLayout(strip);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_tasWeb = new QTabBar(strip);
+    m_tasWeb->setObjectName(QStringLiteral("tasWeb"));
+    m_tasWeb->setAccessibleName(QStringLiteral("HTML panely"));
+    m_tasWeb->setDrawBase(false);
+    column->addWidget(m_tasWeb);
+    for (const HtmlBarRow &row : kHtmlBars) {
+        m_tasWeb->addTab(QString::fromUtf8(row.tab));
+        QToolBar *bar = makeBar(row.name, QString::fromUtf8(row.tab), strip);
+        column->addWidget(bar);
+        m_htmlBars.append(bar);
+    }
+    m_picWeb->addWidget(strip);
+    connect(m_tasWeb, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            showHtmlBar(index);
+    });
+    showHtmlBar(0);
+    addToolBar(Qt::TopToolBarArea, m_picWeb);
+    addToolBarBreak();
+
+    m_tobAtribut = makeBar("tobAtribut", QStringLiteral("Panel s atributy"), this);
+    addToolBar(Qt::TopToolBarArea, m_tobAtribut);
+
+    m_tobPanLeft = makeBar("tobPanLeft", QStringLiteral("Panely"), this);
+    m_tobPanLeft->setOrientation(Qt::Vertical);
+    addButtons(m_tobPanLeft, ActionTable::tobPanLeft());
+    addToolBar(Qt::LeftToolBarArea, m_tobPanLeft);
+
+    // Until a document is active only new, open, help, exit and webdoc work.
+    for (const char *key : {"close", "closeall", "save", "saveas", "cut", "copy", "paste", "search", "searchnext",
+                            "replacenext", "printview", "print", "undo", "redo"})
+        CommandRegistry::setRuleEnabled(button(m_tobMain, QLatin1String(key)), false);
+}
+
+void MainWindow::buildLeftSide()
+{
+    auto *left = static_cast<LeftPanel *>(m_picLeft);
+    for (const char *name : kLeftPages) {
+        auto *page = new QWidget(m_picLeft);
+        page->setObjectName(QLatin1String(name));
+        page->setFocusPolicy(Qt::StrongFocus);
+        page->hide();
+        left->pages.append(page);
+        m_leftPages.append(page);
+    }
+    m_leftPages[0]->setAccessibleName(QStringLiteral("Adresář"));
+    m_leftPages[1]->setAccessibleName(QStringLiteral("Paleta barev"));
+    m_leftPages[2]->setAccessibleName(QStringLiteral("Slovník"));
+    m_leftPages[3]->setAccessibleName(QStringLiteral("Webové standardy"));
+    auto *exit = new ClickLabel(QStringLiteral("x"), m_picLeft);
+    exit->setObjectName(QStringLiteral("lblExit"));
+    exit->setToolTip(QStringLiteral("Zavřít"));
+    exit->setAccessibleName(QStringLiteral("Zavřít"));
+    exit->setAlignment(Qt::AlignCenter);
+    exit->setCursor(Qt::PointingHandCursor);
+    exit->clicked = [this] { closeLeftPanel(); };
+    left->closeLabel = exit;
+    m_lblExit = exit;
+}
+
+void MainWindow::buildMenus()
+{
+    const auto makeMenu = [this](const MenuBarRow &row) {
+        auto *menu = new QMenu(QString::fromUtf8(row.caption), this);
+        menu->setObjectName(QLatin1String(row.name));
+        menu->menuAction()->setObjectName(QLatin1String(row.name));
+        m_menus.insert(row.id, menu);
+        return menu;
+    };
+    for (const MenuBarRow &row : ActionTable::mainMenus())
+        m_mainMenuBar.append(makeMenu(row));
+    for (const MenuBarRow &row : ActionTable::documentMenus())
+        m_documentMenuBar.append(makeMenu(row));
+    QMenu *webManuals = makeMenu({MenuId::HelpWeb, "mHweb", "Web manuály"});
+
+    for (const MenuRow &row : ActionTable::menuItems()) {
+        QMenu *menu = m_menus.value(row.menu);
+        if (row.menu == MenuId::HelpWeb && webManuals->isEmpty() && row.name)
+            m_menus.value(MenuId::Help)->addMenu(webManuals);
+        if (!row.name) {
+            menu->addSeparator();
+            continue;
+        }
+        auto *action = new QAction(QString::fromUtf8(row.caption), menu);
+        action->setObjectName(QLatin1String(row.name));
+        if (*row.shortcut)
+            action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+        action->setCheckable(row.checkable);
+        action->setVisible(!row.hidden);
+        menu->addAction(action);
+        m_commands->bind(action, row.command);
+    }
+
+    QMenu *window = m_menus.value(MenuId::Window);
+    window->addSeparator();
+    connect(window, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+    // The HTML menu's commands arrive with the HTML catalogue; until then it is empty.
+}
+
+void MainWindow::registerCommands()
+{
+    CommandRegistry &c = *m_commands;
+    DocumentController &docs = *m_documents;
+    ModeController &modes = *m_modes;
+    c.setHandler(Command::New, [&docs] { docs.docNew(); });
+    c.setHandler(Command::WindowNew, [&docs] { docs.docNew(); });
+    c.setHandler(Command::Open, [&docs] { docs.docOpen(); });
+    c.setHandler(Command::Close, [this, &docs] { docs.closeDocument(activeDocument()); });
+    c.setHandler(Command::CloseAll, [&docs] { docs.closeAll(); });
+    c.setHandler(Command::Save, [this, &docs] { docs.docSave(activeDocument()); });
+    c.setHandler(Command::SaveAs, [this, &docs] { docs.docSaveAs(activeDocument()); });
+    c.setHandler(Command::SaveAll, [&docs] { docs.saveAll(); });
+    c.setHandler(Command::Email, [this, &docs] { docs.sendByEmail(activeDocument()); });
+    c.setHandler(Command::DocExit, [this, &docs] { docs.exitFromDocument(activeDocument()); });
+    c.setHandler(Command::MainExit, [this] { exitAtOnce(); });
+    c.setHandler(Command::Quit, [this] { close(); });
+    c.setHandler(Command::Help, [this] { showHelp(); });
+
+    c.setHandler(Command::WebMode, [&modes, this] {
+        m_context.shell.webdoc ? modes.modeText() : modes.modeWeb();
+    });
+    c.setHandler(Command::FlagFormat, [&modes] { modes.toggleFormatFlag(); });
+    c.setHandler(Command::FlagWysiwyg, [&modes] { modes.toggleWysiwygFlag(); });
+    c.setHandler(Command::FlagHtml, [&modes] { modes.toggleHtmlFlag(); });
+    c.setHandler(Command::FlagAtributy, [&modes] { modes.toggleAtributyFlag(); });
+
+    c.setHandler(Command::PanelFile, [this] { showLeftPage(0); });
+    c.setHandler(Command::PanelColor, [this] { showLeftPage(1); });
+    c.setHandler(Command::PanelDictionary, [this] { showLeftPage(2); });
+    c.setHandler(Command::PanelWebStandard, [this] { showLeftPage(3); });
+    c.setHandler(Command::PanelPlain, [this] { togglePlainPanel(); });
+
+    c.setHandler(Command::Cascade, [this] { m_mdi->cascadeSubWindows(); });
+    c.setHandler(Command::TileStacked, [this] { tile(true); });
+    c.setHandler(Command::TileSideBySide, [this] { tile(false); });
+    c.setHandler(Command::ArrangeIcons, [this] { arrangeIcons(); });
+}
+
+QAction *MainWindow::button(QToolBar *bar, const QString &key) const
+{
+    for (QAction *a : bar->actions())
+        if (a->objectName() == key)
+            return a;
+    return nullptr;
+}
+
+QAction *MainWindow::menuItem(const QString &name) const
+{
+    // The document menus first: the main window's own File and Help repeat some names.
+    for (QMenu *menu : m_documentMenuBar + QList<QMenu *>{m_menus.value(MenuId::HelpWeb)} + m_mainMenuBar)
+        for (QAction *a : menu->actions())
+            if (a->objectName() == name)
+                return a;
+    return nullptr;
+}
+
+QMenu *MainWindow::menu(const QString &name) const
+{
+    for (QMenu *m : m_menus)
+        if (m->objectName() == name)
+            return m;
+    return nullptr;
+}
+
+DocWindow *MainWindow::activeDocument() const
+{
+    QMdiSubWindow *sub = m_mdi->currentSubWindow();
+    return sub ? qobject_cast<DocWindow *>(sub->widget()) : nullptr;
+}
+
+QList<DocWindow *> MainWindow::documentWindows() const
+{
+    QList<DocWindow *> docs;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        if (auto *doc = qobject_cast<DocWindow *>(sub->widget()))
+            docs.append(doc);
+    return docs;
+}
+
+void MainWindow::showDocumentMenus(bool documents)
+{
+    if (documents == m_documentMenusShown && !menuBar()->actions().isEmpty())
+        return;
+    m_documentMenusShown = documents;
+    menuBar()->clear();
+    for (QMenu *menu : documents ? m_documentMenuBar : m_mainMenuBar)
+        menuBar()->addMenu(menu);
+    // Shortcuts of the hidden set must not fire.
+    for (QMenu *menu : m_mainMenuBar)
+        for (QAction *a : menu->actions())
+            a->setShortcutContext(documents ? Qt::WidgetShortcut : Qt::WindowShortcut);
+    for (QMenu *menu : m_documentMenuBar + QList<QMenu *>{m_menus.value(MenuId::HelpWeb)})
+        for (QAction *a : menu->actions())
+            a->setShortcutContext(documents ? Qt::WindowShortcut : Qt::WidgetShortcut);
+}
+
+void MainWindow::showLeftPage(int index)
+{
+    for (int i = 0; i < m_leftPages.size(); ++i) {
+        m_leftPages[i]->setVisible(i == index);
+        if (QAction *b = button(m_tobPanLeft, QLatin1String(kLeftButtons[i])))
+            b->setChecked(i == index);
+    }
+    m_picLeft->show();
+    m_leftPages[index]->setFocus();
+}
+
+void MainWindow::closeLeftPanel()
+{
+    m_picLeft->hide();
+    for (const char *key : kLeftButtons)
+        button(m_tobPanLeft, QLatin1String(key))->setChecked(false);
+}
+
+void MainWindow::togglePlainPanel()
+{
+    m_picFiles->setVisible(m_picFiles->isHidden());
+    if (m_picFiles->isVisible())
+        m_picFiles->setFocus();
+}
+
+void MainWindow::setLeftPanelWidth(double twips)
+{
+    m_context.shell.panelLeftWidth = twips;
+    m_picLeft->setFixedWidth(Twips::toPixels(twips));
+}
+
+void MainWindow::setStepPanelWidth(double twips)
+{
+    m_context.shell.panelStepWidth = twips;
+    m_picStep->setFixedWidth(Twips::toPixels(twips));
+}
+
+void MainWindow::showHtmlBar(int index)
+{
+    for (QToolBar *bar : m_htmlBars)
+        bar->hide();
+    if (index >= 0 && index < m_htmlBars.size())
+        m_htmlBars[index]->show();
+    m_tasWeb->setCurrentIndex(index);
+}
+
+void MainWindow::startUp()
+{
+    ShellState &state = m_context.shell;
+    const SessionSettings session = SessionSettings::read(m_context.ini, state, QDir::homePath());
+    if (session.windowState)
+        applyWindowState(*session.windowState);
+    if (session.panelLeft)
+        setLeftPanelWidth(*session.panelLeft);
+    m_context.fileDirPath = session.fileDirPath;
+    m_context.filePattern = session.filePattern;
+    if (const int i = m_cobWebStandard->findText(session.webLang); i >= 0)
+        m_cobWebStandard->setCurrentIndex(i);
+    state.webLang = m_cobWebStandard->currentText();
+    if (session.stepCode)
+        state.step = *session.stepCode != 0;
+    button(m_tobPanLeft, QStringLiteral("step"))->setChecked(state.step);
+    if (session.stepPanelVisible)
+        m_picStep->setVisible(*session.stepPanelVisible);
+    session.webMode ? m_modes->modeWeb() : m_modes->modeText();
+    m_modes->syncCheckMarks();
+
+    m_context.editor = EditorSettings::load(m_context.ini);
+    state.gInTag = false;
+    m_status->setDateText(QLocale().toString(m_context.clock.now().date(), QLocale::ShortFormat));
+    state.marginLeft = state.marginRight = state.marginTop = state.marginBottom = 1440;
+    state.gPrintNow = false;
+    state.gSearchDir = 1;
+    // The font list can wait until the window is up: listing the screen's fonts is
+    // the slowest step of starting and nobody needs it before the first look.
+    QTimer::singleShot(0, this, &MainWindow::fillFontCombo);
+    // The help texts of the step panel and the dictionary join here with their panels.
+}
+
+void MainWindow::fillFontCombo()
+{
+    if (m_cobFontName->count() > 0 || !m_context.screenFonts)
+        return;
+    const QStringList fonts = m_context.screenFonts();
+    m_cobFontName->addItems(fonts);
+    m_cobFontName->setCurrentIndex(-1);
+    for (int i = 0; i < fonts.size(); ++i) {
+        if (fonts.at(i).contains(QLatin1String("CE"), Qt::CaseSensitive)) {
+            m_cobFontName->setCurrentIndex(i);
+            break;
+        }
+    }
+}
+
+void MainWindow::applyWindowState(int state)
+{
+    if (state == 1)
+        setWindowState(Qt::WindowMinimized);
+    else if (state == 2)
+        setWindowState(Qt::WindowMaximized);
+    else
+        setWindowState(Qt::WindowNoState);
+}
+
+int MainWindow::windowStateNumber() const
+{
+    if (isMinimized())
+        return 1;
+    if (isMaximized())
+        return 2;
+    return 0;
+}
+
+void MainWindow::writeSession() const
+{
+    const ShellState &state = m_context.shell;
+    SessionSnapshot snapshot;
+    snapshot.windowState = windowStateNumber();
+    snapshot.panelFormat = state.PanelFormat;
+    snapshot.panelHTML = state.PanelHTML;
+    snapshot.panelHTMLAtributte = state.PanelHTMLAtributte;
+    snapshot.panelHTMLWysiwyg = state.PanelHTMLWysiwyg;
+    snapshot.panelLeft = state.panelLeftWidth;
+    snapshot.fileDirPath = m_context.fileDirPath;
+    snapshot.filePattern = m_context.filePattern;
+    snapshot.webLang = m_cobWebStandard->currentText();
+    snapshot.stepCode = button(m_tobPanLeft, QStringLiteral("step"))->isChecked() ? 1 : 0;
+    snapshot.typeWorks = button(m_tobMain, QStringLiteral("webdoc"))->isChecked() ? 1 : 0;
+    m_context.paths.ensureWritableFolders();
+    snapshot.write(m_context.ini);
+}
+
+void MainWindow::exitAtOnce()
+{
+    m_exitAtOnce = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_exitAtOnce) {
+        event->accept();
+        return;
+    }
+    if (!m_documents->closeAll()) {
+        event->ignore();
+        return;
+    }
+    writeSession();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+        if (arrow && (key->modifiers() & Qt::AltModifier) && watched == QApplication::focusWidget()) {
+            auto *focus = static_cast<QWidget *>(watched);
+            const bool leftArrow = key->key() == Qt::Key_Left;
+            if (m_picLeft->isAncestorOf(focus)) {
+                setLeftPanelWidth(PanelResize::afterArrow(m_context.shell.panelLeftWidth, PanelResize::Side::Left, leftArrow));
+                return true;
+            }
+            if (m_picStep->isAncestorOf(focus)) {
+                setStepPanelWidth(PanelResize::afterArrow(m_context.shell.panelStepWidth, PanelResize::Side::Right, leftArrow));
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::updateWindowMenu()
+{
+    QMenu *window = m_menus.value(MenuId::Window);
+    qDeleteAll(m_windowListActions);
+    m_windowListActions.clear();
+    int number = 1;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        auto *action = window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(sub == m_mdi->currentSubWindow());
+        connect(action, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+        m_windowListActions.append(action);
+    }
+}
+
+void MainWindow::tile(bool stacked)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isMinimized())
+            windows.append(sub);
+    if (windows.isEmpty())
+        return;
+    const QRect area = m_mdi->viewport()->rect();
+    const int n = int(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow *sub = windows[i];
+        sub->showNormal();
+        if (stacked) {
+            const int top = area.height() * i / n;
+            sub->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
+        } else {
+            const int leftEdge = area.width() * i / n;
+            sub->setGeometry(leftEdge, 0, area.width() * (i + 1) / n - leftEdge, area.height());
+        }
+    }
+}
+
+void MainWindow::arrangeIcons()
+{
+    const QRect area = m_mdi->viewport()->rect();
+    int x = 0;
+    int y = area.height();
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize size = sub->size();
+        if (x + size.width() > area.width() && x > 0) {
+            x = 0;
+            y -= size.height();
+        }
+        if (x == 0 && y == area.height())
+            y -= size.height();
+        sub->move(x, y);
+        x += size.width();
+    }
+}
+
+void MainWindow::showHelp()
+{
+    for (const char *candidate : {"help/default/KalviText.chm", "help/default/index.htm", "help/default/KalviText.hlp",
+                                  "help/default/KalviText.pdf"}) {
+        const QString path = m_context.paths.reference(QLatin1String(candidate));
+        if (QFileInfo::exists(path)) {
+            m_context.desktop.open(QUrl::fromLocalFile(path));
+            return;
+        }
+    }
+    m_context.prompts.message(m_context.texts.gMsgHelpMissing + QLatin1Char('\n') + m_context.texts.gMsgHelpInstall,
+                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Information);
+}

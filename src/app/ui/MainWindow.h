@@ -1,0 +1,134 @@
+#pragma once
+
+#include "ActionTable.h"
+#include "AppContext.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class CommandRegistry;
+class DocWindow;
+class DocumentController;
+class ModeController;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTabBar;
+class QToolBar;
+class StatusBar;
+
+// mdiMain: the frame around the documents. It builds its regions from the action
+// tables and wires them to the controllers; the work itself happens there.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(AppContext &context);
+    ~MainWindow() override;
+
+    AppContext &context() { return m_context; }
+    CommandRegistry &commands() { return *m_commands; }
+    DocumentController &documents() { return *m_documents; }
+    ModeController &modes() { return *m_modes; }
+
+    // Runs the start-up sequence: settings, mode and panels, texts, date.
+    void startUp();
+    // Writes the Application section, as closing the window does.
+    void writeSession() const;
+
+    QMdiArea *mdiArea() const { return m_mdi; }
+    DocWindow *activeDocument() const;
+    QList<DocWindow *> documentWindows() const;
+
+    // Regions, by their names.
+    QToolBar *tobMain() const { return m_tobMain; }
+    QToolBar *tobFormat() const { return m_tobFormat; }
+    QToolBar *picWeb() const { return m_picWeb; }
+    QTabBar *tasWeb() const { return m_tasWeb; }
+    const QList<QToolBar *> &htmlBars() const { return m_htmlBars; }
+    QToolBar *tobAtribut() const { return m_tobAtribut; }
+    QToolBar *tobPanLeft() const { return m_tobPanLeft; }
+    QWidget *picLeft() const { return m_picLeft; }
+    const QList<QWidget *> &leftPages() const { return m_leftPages; }
+    QLabel *lblExit() const { return m_lblExit; }
+    QWidget *picStep() const { return m_picStep; }
+    QComboBox *cobWebStandard() const { return m_cobWebStandard; }
+    QWidget *picFiles() const { return m_picFiles; }
+    QComboBox *cobFontName() const { return m_cobFontName; }
+    QComboBox *cobFontSize() const { return m_cobFontSize; }
+    StatusBar *statusBarWidget() const { return m_status; }
+
+    // A tool bar button by its key, a menu item or a menu by its name.
+    QAction *button(QToolBar *bar, const QString &key) const;
+    QAction *menuItem(const QString &name) const;
+    QMenu *menu(const QString &name) const;
+    bool showingDocumentMenus() const { return m_documentMenusShown; }
+
+    // Left panel pages and the text pad.
+    void showLeftPage(int index);
+    void closeLeftPanel();
+    void togglePlainPanel();
+    void setLeftPanelWidth(double twips);
+    void setStepPanelWidth(double twips);
+
+    // The HTML tool bar strip: shows the bar of the tab (0 = HTML ... 7 = CSS).
+    void showHtmlBar(int index);
+
+    // Menus of the main window alone, or of an active document.
+    void showDocumentMenus(bool documents);
+
+    // Ends the program without the closing sequence (the main window's own Exit).
+    void exitAtOnce();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildToolBars();
+    void buildLeftSide();
+    void buildMenus();
+    void buildCentre();
+    void registerCommands();
+    void fillFontCombo();
+    void applyWindowState(int state);
+    int windowStateNumber() const;
+    void updateWindowMenu();
+    void tile(bool stacked);
+    void arrangeIcons();
+    void showHelp();
+
+    AppContext &m_context;
+    CommandRegistry *m_commands = nullptr;
+    DocumentController *m_documents = nullptr;
+    ModeController *m_modes = nullptr;
+
+    QMdiArea *m_mdi = nullptr;
+    QToolBar *m_tobMain = nullptr;
+    QToolBar *m_tobFormat = nullptr;
+    QToolBar *m_picWeb = nullptr;
+    QTabBar *m_tasWeb = nullptr;
+    QList<QToolBar *> m_htmlBars;
+    QToolBar *m_tobAtribut = nullptr;
+    QToolBar *m_tobPanLeft = nullptr;
+    QWidget *m_picLeft = nullptr;
+    QList<QWidget *> m_leftPages;
+    QLabel *m_lblExit = nullptr;
+    QWidget *m_picStep = nullptr;
+    QComboBox *m_cobWebStandard = nullptr;
+    QWidget *m_picFiles = nullptr;
+    QComboBox *m_cobFontName = nullptr;
+    QComboBox *m_cobFontSize = nullptr;
+    StatusBar *m_status = nullptr;
+
+    QHash<MenuId, QMenu *> m_menus;
+    QList<QMenu *> m_mainMenuBar;
+    QList<QMenu *> m_documentMenuBar;
+    QList<QAction *> m_windowListActions;
+    bool m_documentMenusShown = false;
+    bool m_exitAtOnce = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,567 @@
+#include "RichTextBox.h"
+
+#include "RtfText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStackedLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+bool isRtfName(const QString &path)
+{
+    return path.endsWith(QLatin1String("rtf"), Qt::CaseInsensitive);
+}
+
+// What a view inserts when a key types one character (Enter included).
+bool typesCharacter(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\r'));
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent, View view)
+    : QWidget(parent)
+    , m_document(new QTextDocument(this))
+{
+    auto *stack = new QStackedLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    connect(m_document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (removed || added)
+            emit change();
+    });
+    attachView(view);
+}
+
+RichTextBox::~RichTextBox() = default;
+
+template<typename Fn>
+auto RichTextBox::withView(Fn &&fn) const
+{
+    if (m_plain)
+        return fn(m_plain.data());
+    return fn(m_rich.data());
+}
+
+QWidget *RichTextBox::view() const
+{
+    return m_plain ? static_cast<QWidget *>(m_plain.data()) : static_cast<QWidget *>(m_rich.data());
+}
+
+void RichTextBox::setViewKind(View view)
+{
+    if (view != m_viewKind)
+        attachView(view);
+}
+
+void RichTextBox::attachView(View kind)
+{
+    QTextCursor keep;
+    bool hadFocus = false;
+    if (QWidget *old = view()) {
+        keep = textCursor();
+        hadFocus = old->hasFocus();
+        old->removeEventFilter(this);
+        delete old; // the document is ours, not the view's
+    }
+
+    const QFont font = m_document->defaultFont();
+    QWidget *widget = nullptr;
+    if (kind == View::Plain) {
+        // The plain layout lays out lazily and keeps a keystroke cheap at any length.
+        m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
+        m_plain = new QPlainTextEdit(this);
+        m_plain->setDocument(m_document);
+        m_plain->setFrameShape(QFrame::NoFrame);
+        connect(m_plain, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::selChange);
+        connect(m_plain, &QPlainTextEdit::selectionChanged, this, &RichTextBox::selChange);
+        widget = m_plain;
+    } else {
+        // Dropping the plain layout lets the document build its rich layout again.
+        m_document->setDocumentLayout(nullptr);
+        m_rich = new QTextEdit(this);
+        m_rich->setDocument(m_document);
+        m_rich->setFrameShape(QFrame::NoFrame);
+        m_rich->setTabChangesFocus(false);
+        connect(m_rich, &QTextEdit::cursorPositionChanged, this, &RichTextBox::selChange);
+        connect(m_rich, &QTextEdit::selectionChanged, this, &RichTextBox::selChange);
+        widget = m_rich;
+    }
+    m_viewKind = kind;
+    widget->setObjectName(QStringLiteral("rtbTextView"));
+    widget->setFont(font);
+    m_document->setDefaultFont(font);
+    widget->installEventFilter(this);
+    setFocusProxy(widget);
+    auto *stack = static_cast<QStackedLayout *>(layout());
+    stack->addWidget(widget);
+    stack->setCurrentWidget(widget);
+    if (!keep.isNull())
+        setTextCursor(keep);
+    if (hadFocus)
+        widget->setFocus();
+}
+
+bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress && !m_sendingKey) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        bool handled = false;
+        emit keyDown(key, &handled);
+        if (handled)
+            return true;
+        if (typesCharacter(key)) {
+            const QChar typed = key->text().at(0);
+            QChar character = typed;
+            bool cancel = false;
+            emit keyPress(&character, &cancel);
+            if (cancel)
+                return true;
+            if (character != typed) {
+                QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QString(character));
+                m_sendingKey = true;
+                QCoreApplication::sendEvent(view(), &replaced);
+                m_sendingKey = false;
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QTextCursor RichTextBox::textCursor() const
+{
+    return withView([](auto *v) { return v->textCursor(); });
+}
+
+void RichTextBox::setTextCursor(const QTextCursor &cursor)
+{
+    withView([&](auto *v) { v->setTextCursor(cursor); });
+}
+
+QString RichTextBox::text() const
+{
+    QString text = m_document->toRawText();
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0: // table cell boundaries of rich content
+        case 0xfdd1:
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    m_document->setPlainText(text);
+    QTextCursor c(m_document);
+    setTextCursor(c);
+}
+
+bool RichTextBox::isEmpty() const
+{
+    return m_document->isEmpty();
+}
+
+int RichTextBox::selStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void RichTextBox::setSelStart(int position)
+{
+    select(position, 0);
+}
+
+int RichTextBox::selLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    select(selStart(), length);
+}
+
+void RichTextBox::select(int start, int length)
+{
+    const int last = m_document->characterCount() - 1;
+    start = std::clamp(start, 0, last);
+    const int end = std::clamp(start + std::max(length, 0), 0, last);
+    QTextCursor c(m_document);
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString RichTextBox::selText() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor c = textCursor();
+    c.insertText(text); // takes the attributes in force at the caret
+    setTextCursor(c);
+}
+
+template<typename T, typename Get>
+std::optional<T> RichTextBox::charValue(Get get) const
+{
+    const QFont base = m_document->defaultFont();
+    const auto valueOf = [&](const QTextCharFormat &f) { return T(get(f, f.font().resolve(base))); };
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return valueOf(c.charFormat());
+    const int start = c.selectionStart();
+    const int end = c.selectionEnd();
+    std::optional<T> value;
+    for (QTextBlock b = m_document->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= start)
+                continue;
+            if (f.position() >= end)
+                break;
+            const T v = valueOf(f.charFormat());
+            if (!value)
+                value = v;
+            else if (!(*value == v))
+                return std::nullopt;
+        }
+    }
+    if (!value) // only paragraph breaks selected
+        return valueOf(c.charFormat());
+    return value;
+}
+
+void RichTextBox::mergeCharFormat(const QTextCharFormat &format)
+{
+    withView([&](auto *v) { v->mergeCurrentCharFormat(format); });
+}
+
+std::optional<QColor> RichTextBox::selColor() const
+{
+    return charValue<QColor>([](const QTextCharFormat &f, const QFont &) {
+        return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black);
+    });
+}
+
+void RichTextBox::setSelColor(const QColor &color)
+{
+    QTextCharFormat f;
+    f.setForeground(color);
+    mergeCharFormat(f);
+}
+
+std::optional<bool> RichTextBox::selBold() const
+{
+    return charValue<bool>([](const QTextCharFormat &, const QFont &font) { return font.bold(); });
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeCharFormat(f);
+}
+
+std::optional<bool> RichTextBox::selItalic() const
+{
+    return charValue<bool>([](const QTextCharFormat &, const QFont &font) { return font.italic(); });
+}
+
+void RichTextBox::setSelItalic(bool on)
+{
+    QTextCharFormat f;
+    f.setFontItalic(on);
+    mergeCharFormat(f);
+}
+
+std::optional<bool> RichTextBox::selUnderline() const
+{
+    return charValue<bool>([](const QTextCharFormat &, const QFont &font) { return font.underline(); });
+}
+
+void RichTextBox::setSelUnderline(bool on)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    mergeCharFormat(f);
+}
+
+std::optional<bool> RichTextBox::selStrikeThru() const
+{
+    return charValue<bool>([](const QTextCharFormat &, const QFont &font) { return font.strikeOut(); });
+}
+
+void RichTextBox::setSelStrikeThru(bool on)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(on);
+    mergeCharFormat(f);
+}
+
+std::optional<QString> RichTextBox::selFontName() const
+{
+    return charValue<QString>([](const QTextCharFormat &, const QFont &font) { return font.family(); });
+}
+
+void RichTextBox::setSelFontName(const QString &name)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({name});
+    mergeCharFormat(f);
+}
+
+std::optional<double> RichTextBox::selFontSize() const
+{
+    return charValue<double>([](const QTextCharFormat &, const QFont &font) { return font.pointSizeF(); });
+}
+
+void RichTextBox::setSelFontSize(double points)
+{
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    mergeCharFormat(f);
+}
+
+template<typename T, typename Get>
+std::optional<T> RichTextBox::blockValue(Get get) const
+{
+    const QTextCursor c = textCursor();
+    const QTextBlock last = m_document->findBlock(c.selectionEnd());
+    std::optional<T> value;
+    for (QTextBlock b = m_document->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
+        const T v = get(b);
+        if (!value)
+            value = v;
+        else if (!(*value == v))
+            return std::nullopt;
+        if (b == last)
+            break;
+    }
+    return value;
+}
+
+void RichTextBox::mergeBlockFormat(const QTextBlockFormat &format)
+{
+    QTextCursor c = textCursor();
+    c.mergeBlockFormat(format);
+}
+
+std::optional<RichTextBox::Alignment> RichTextBox::selAlignment() const
+{
+    return blockValue<Alignment>([](const QTextBlock &b) {
+        const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        if (a & (Qt::AlignRight | Qt::AlignTrailing))
+            return Alignment::Right;
+        if (a & Qt::AlignHCenter)
+            return Alignment::Center;
+        return Alignment::Left;
+    });
+}
+
+void RichTextBox::setSelAlignment(Alignment alignment)
+{
+    QTextBlockFormat f;
+    f.setAlignment(alignment == Alignment::Right    ? Qt::AlignRight | Qt::AlignAbsolute
+                   : alignment == Alignment::Center ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft | Qt::AlignAbsolute);
+    mergeBlockFormat(f);
+}
+
+std::optional<bool> RichTextBox::selBullet() const
+{
+    return blockValue<bool>([](const QTextBlock &b) {
+        const QTextList *list = b.textList();
+        return list && list->format().style() == QTextListFormat::ListDisc;
+    });
+}
+
+void RichTextBox::setSelBullet(bool on)
+{
+    QTextCursor c = textCursor();
+    if (on) {
+        if (selBullet() != true) {
+            QTextListFormat lf;
+            lf.setStyle(QTextListFormat::ListDisc);
+            c.createList(lf);
+        }
+        return;
+    }
+    const QTextBlock last = m_document->findBlock(c.selectionEnd());
+    for (QTextBlock b = m_document->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
+        if (QTextList *list = b.textList()) {
+            list->remove(b);
+            QTextCursor bc(b);
+            QTextBlockFormat f = b.blockFormat();
+            f.setIndent(0);
+            bc.setBlockFormat(f);
+        }
+        if (b == last)
+            break;
+    }
+}
+
+std::optional<int> RichTextBox::selIndent() const
+{
+    return blockValue<int>([](const QTextBlock &b) {
+        const QTextBlockFormat f = b.blockFormat();
+        return int(std::lround((f.leftMargin() + f.textIndent()) * kTwipsPerPixel));
+    });
+}
+
+void RichTextBox::setSelIndent(int twips)
+{
+    const int hanging = selHangingIndent().value_or(0);
+    QTextBlockFormat f;
+    f.setLeftMargin((twips + hanging) / kTwipsPerPixel);
+    f.setTextIndent(-hanging / kTwipsPerPixel);
+    mergeBlockFormat(f);
+}
+
+std::optional<int> RichTextBox::selHangingIndent() const
+{
+    return blockValue<int>([](const QTextBlock &b) { return int(std::lround(-b.blockFormat().textIndent() * kTwipsPerPixel)); });
+}
+
+void RichTextBox::setSelHangingIndent(int twips)
+{
+    const int indent = selIndent().value_or(0);
+    QTextBlockFormat f;
+    f.setLeftMargin((indent + twips) / kTwipsPerPixel);
+    f.setTextIndent(-twips / kTwipsPerPixel);
+    mergeBlockFormat(f);
+}
+
+std::optional<int> RichTextBox::selRightIndent() const
+{
+    return blockValue<int>([](const QTextBlock &b) { return int(std::lround(b.blockFormat().rightMargin() * kTwipsPerPixel)); });
+}
+
+void RichTextBox::setSelRightIndent(int twips)
+{
+    QTextBlockFormat f;
+    f.setRightMargin(twips / kTwipsPerPixel);
+    mergeBlockFormat(f);
+}
+
+RichTextBox::FileResult RichTextBox::loadFile(const QString &path)
+{
+    FileResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
+    if (isRtfName(path) && RtfText::looksLikeRtf(bytes)) {
+        RtfText::read(bytes, m_document);
+        setTextCursor(QTextCursor(m_document));
+        m_textFormat = TextFormat{};
+        result.ok = true;
+        return result;
+    }
+    DecodedText decoded = TextFile::decode(bytes);
+    if (decoded.binary) {
+        result.binary = true;
+        return result;
+    }
+    setText(decoded.text);
+    m_textFormat = decoded.format;
+    result.ok = true;
+    return result;
+}
+
+RichTextBox::FileResult RichTextBox::saveFile(const QString &path, FileType type)
+{
+    FileResult result;
+    const QByteArray bytes = type == FileType::Rtf ? RtfText::write(m_document) : TextFile::encode(text(), m_textFormat);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+int RichTextBox::lineFromChar(int position) const
+{
+    const QTextBlock b = m_document->findBlock(position);
+    return b.isValid() ? b.blockNumber() : m_document->blockCount() - 1;
+}
+
+int RichTextBox::lineCount() const
+{
+    return m_document->blockCount();
+}
+
+int RichTextBox::caretLine() const
+{
+    return textCursor().blockNumber();
+}
+
+int RichTextBox::lineStart(int line) const
+{
+    const QTextBlock b = m_document->findBlockByNumber(line);
+    return b.isValid() ? b.position() : -1;
+}
+
+int RichTextBox::find(const QString &what, bool wholeWord)
+{
+    if (what.isEmpty())
+        return -1;
+    const QTextCursor current = textCursor();
+    const bool inSelection = current.hasSelection();
+    const int from = inSelection ? current.selectionStart() : 0;
+    QTextDocument::FindFlags flags;
+    if (wholeWord)
+        flags |= QTextDocument::FindWholeWords;
+    const QTextCursor found = m_document->find(what, from, flags);
+    if (found.isNull() || (inSelection && found.selectionEnd() > current.selectionEnd()))
+        return -1;
+    setTextCursor(found);
+    return found.selectionStart();
+}
+
+QFont RichTextBox::defaultFont() const
+{
+    return m_document->defaultFont();
+}
+
+void RichTextBox::setDefaultFont(const QFont &font)
+{
+    m_document->setDefaultFont(font);
+    view()->setFont(font);
+}

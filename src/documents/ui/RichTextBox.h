@@ -1,0 +1,144 @@
+#pragma once
+
+#include "TextFile.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QTextCursor>
+#include <QWidget>
+#include <optional>
+
+class QKeyEvent;
+class QPlainTextEdit;
+class QTextDocument;
+class QTextEdit;
+
+// The editing surface of a document: one QTextDocument, shown either by a rich
+// view (QTextEdit, text mode) or by a plain-text view (QPlainTextEdit, web mode,
+// fast on big files; colours and weight still show). Switching the view keeps the
+// text, formats, caret and history, since they all live in the document.
+//
+// Positions count characters from 0 and a line break is one character.
+// Sizes of indents are twips, colours are QColor.
+class RichTextBox : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class View { Rich, Plain };
+    enum class Alignment { Left = 0, Right = 1, Center = 2 };
+    enum class FileType { Rtf = 0, Text = 1 };
+
+    explicit RichTextBox(QWidget *parent = nullptr, View view = View::Rich);
+    ~RichTextBox() override;
+
+    View viewKind() const { return m_viewKind; }
+    void setViewKind(View view);
+    // The widget that shows the document now (focus goes there).
+    QWidget *view() const;
+    QTextDocument *document() const { return m_document; }
+
+    QString text() const;
+    void setText(const QString &text);
+    bool isEmpty() const;
+
+    int selStart() const;
+    void setSelStart(int position);
+    int selLength() const;
+    void setSelLength(int length);
+    void select(int start, int length);
+    QString selText() const;
+    void setSelText(const QString &text);
+
+    // Character attributes of the selection, or of what is typed next when
+    // nothing is selected. A read over mixed text has no value.
+    std::optional<QColor> selColor() const;
+    void setSelColor(const QColor &color);
+    std::optional<bool> selBold() const;
+    void setSelBold(bool on);
+    std::optional<bool> selItalic() const;
+    void setSelItalic(bool on);
+    std::optional<bool> selUnderline() const;
+    void setSelUnderline(bool on);
+    std::optional<bool> selStrikeThru() const;
+    void setSelStrikeThru(bool on);
+    std::optional<QString> selFontName() const;
+    void setSelFontName(const QString &name);
+    std::optional<double> selFontSize() const;
+    void setSelFontSize(double points);
+
+    // Paragraph attributes of the paragraphs the selection touches.
+    std::optional<Alignment> selAlignment() const;
+    void setSelAlignment(Alignment alignment);
+    std::optional<bool> selBullet() const;
+    void setSelBullet(bool on);
+    std::optional<int> selIndent() const;        // left edge of the first line, twips
+    void setSelIndent(int twips);
+    std::optional<int> selHangingIndent() const; // other lines relative to the first, twips
+    void setSelHangingIndent(int twips);
+    std::optional<int> selRightIndent() const;   // twips
+    void setSelRightIndent(int twips);
+
+    // Files. RTF names load and save as rich text; anything else as plain text in
+    // the encoding and line-ending style it was read with.
+    struct FileResult
+    {
+        bool ok = false;
+        bool binary = false;
+        QString error;
+    };
+    FileResult loadFile(const QString &path);
+    FileResult saveFile(const QString &path, FileType type);
+    const TextFormat &textFormat() const { return m_textFormat; }
+    void setTextFormat(const TextFormat &format) { m_textFormat = format; }
+
+    int lineFromChar(int position) const;
+    int lineCount() const;
+    int caretLine() const;
+    int lineStart(int line) const;
+
+    // Whole-word or plain search, not case-sensitive; inside the selection when
+    // there is one. Selects the match and returns its position, or -1.
+    int find(const QString &what, bool wholeWord);
+
+    QFont defaultFont() const;
+    void setDefaultFont(const QFont &font);
+
+    // A free string per control; the document keeps its changed mark here.
+    const QString &tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor &cursor);
+
+signals:
+    // After every change of the text, by the user or the program.
+    void change();
+    // After the caret or the selection moved.
+    void selChange();
+    // A key, before the control acts on it. Set *handled to consume it.
+    void keyDown(QKeyEvent *event, bool *handled);
+    // A typed character, before it is inserted. The handler may replace the
+    // character or cancel it; the character then goes in with the attributes in
+    // force at the caret, which the handler may have set.
+    void keyPress(QChar *character, bool *cancel);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    template<typename Fn> auto withView(Fn &&fn) const;
+    void attachView(View view);
+    void mergeCharFormat(const class QTextCharFormat &format);
+    void mergeBlockFormat(const class QTextBlockFormat &format);
+    template<typename T, typename Get> std::optional<T> charValue(Get get) const;
+    template<typename T, typename Get> std::optional<T> blockValue(Get get) const;
+
+    QTextDocument *m_document = nullptr;
+    QPointer<QTextEdit> m_rich;
+    QPointer<QPlainTextEdit> m_plain;
+    View m_viewKind = View::Rich;
+    TextFormat m_textFormat;
+    QString m_tag;
+    bool m_sendingKey = false;
+};

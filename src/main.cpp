@@ -1,0 +1,39 @@
+#include "AppContext.h"
+#include "DesktopSeams.h"
+#include "DocumentController.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFontDatabase>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorna"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));
+    QApplication::setDesktopFileName(QStringLiteral("vorna"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kalvi Text Editor"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("soubory"), QStringLiteral("Soubory, které se otevřou."), QStringLiteral("[soubor...]"));
+    parser.process(app);
+
+    QtPrompts prompts;
+    DesktopShell shell;
+    SystemClock clock;
+    AppContext context(AppPaths::forProgram(QCoreApplication::applicationDirPath(), QStringLiteral(VORNA_SHARE_DIR)),
+                       prompts, shell, clock);
+    context.screenFonts = [] { return QFontDatabase::families(); };
+
+    MainWindow window(context);
+    prompts.setParent(&window);
+    window.startUp();
+    window.show();
+
+    for (const QString &file : parser.positionalArguments())
+        window.documents().docOpen(file);
+    return QApplication::exec();
+}
