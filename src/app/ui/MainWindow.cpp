@@ -232,6 +232,7 @@ void MainWindow::buildToolBars()
 
     m_picWeb = makeBar("picWeb", QStringLiteral("HTML panel"), this);
     auto *strip = new QWidget(m_picWeb);
+    strip->setAccessibleName(QStringLiteral("HTML panely"));
     auto *column = new QVBoxLayout(strip);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

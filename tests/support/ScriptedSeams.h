@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Seams.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// Prompts that answer from a script and remember what was asked.
+class ScriptedPrompts : public Prompts
+{
+public:
+    struct Asked
+    {
+        QString kind;
+        QString text;
+        QString title;
+        Buttons buttons = Buttons::Ok;
+    };
+
+    QQueue<Answer> answers;        // message boxes; Ok / Cancel when the queue is empty
+    QQueue<QString> fileNames;     // open and save dialogs; "" (cancel) when empty
+    QList<Asked> asked;
+
+    Answer message(const QString &text, const QString &title, Buttons buttons, Icon) override
+    {
+        asked.append({QStringLiteral("message"), text, title, buttons});
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    std::optional<QString> input(const QString &prompt, const QString &title, const QString &) override
+    {
+        asked.append({QStringLiteral("input"), prompt, title});
+        return std::nullopt;
+    }
+    QString openFileName(const QString &, const QList<FileFilter> &filters, const QString &) override
+    {
+        asked.append({QStringLiteral("open"), filters.isEmpty() ? QString() : filters.first().description, {}});
+        return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    }
+    QString saveFileName(const QString &, const QList<FileFilter> &filters, const QString &) override
+    {
+        asked.append({QStringLiteral("save"), filters.isEmpty() ? QString() : filters.first().description, {}});
+        return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    }
+    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
+    std::optional<QFont> font(const QFont &) override { return std::nullopt; }
+
+    int count(const QString &kind) const
+    {
+        int n = 0;
+        for (const Asked &a : asked)
+            n += a.kind == kind;
+        return n;
+    }
+};
+
+class ScriptedShell : public Shell
+{
+public:
+    QList<QUrl> opened;
+    bool open(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+};
+
+class FixedClock : public Clock
+{
+public:
+    QDateTime time = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+    QDateTime now() const override { return time; }
+};
