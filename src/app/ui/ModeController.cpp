@@ -95,7 +95,10 @@ void ModeController::finishOnDocument(bool textMode)
     if (!doc)
         return;
     doc->setTextMode(textMode); // ruler and view, then DocLayout
-    doc->rtbText()->setSelColor(Qt::black);
+    // Black for what is typed next; a selection keeps its own colours, so a mode
+    // switch never recolours text the user has selected.
+    if (doc->rtbText()->selLength() == 0)
+        doc->rtbText()->setSelColor(Qt::black);
     doc->rtbText()->setFocus();
 }
 

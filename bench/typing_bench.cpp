@@ -1,0 +1,470 @@
+// typing_bench: start-up, opening a big HTML file and typing into it, measured
+// on the real main window (offscreen platform).
+//
+//   QT_QPA_PLATFORM=offscreen typing_bench [--sizes 1,10] [--chars 2000]
+//
+// Every size runs in a child process of its own (--run --size-mb N), so
+// start-up is cold each time and the peak RSS belongs to that size alone. The
+// parent collects the children's RESULT lines and prints a table.
+#include "AppContext.h"
+#include "DesktopSeams.h"
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "MainWindow.h"
+#include "RichTextBox.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- seams
+
+// Never stops to ask: Ok to notices, No to questions, cancel to everything else.
+class SilentPrompts : public Prompts
+{
+public:
+    Answer message(const QString &, const QString &, Buttons buttons, Icon) override
+    {
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &) override { return std::nullopt; }
+    QString openFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
+    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
+    std::optional<QFont> font(const QFont &) override { return std::nullopt; }
+};
+
+class NoShell : public Shell
+{
+public:
+    bool open(const QUrl &) override { return false; }
+};
+
+// ---------------------------------------------------------------- helpers
+
+double ms(qint64 ns) { return double(ns) / 1e6; }
+
+// kB of a /proc/self/status field (VmRSS, VmHWM, ...), or -1.
+long statusKb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray wanted = QByteArray(field) + ':';
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(wanted))
+            return line.mid(wanted.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Runs events until none is left (posted events, timers that are due, paints).
+// Returns false if the queue never ran dry.
+bool drain()
+{
+    auto *dispatcher = QAbstractEventDispatcher::instance();
+    for (int i = 0; i < 10000; ++i) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            return true;
+    }
+    return false;
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir source(from);
+    if (!source.exists() || !QDir().mkpath(to))
+        return false;
+    for (const QFileInfo &info : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + info.fileName();
+        if (info.isDir() ? !copyTree(info.filePath(), target) : !QFile::copy(info.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- test file
+
+// A page of nested tags and Czech text, lines of about 80 characters, a fixed
+// seed so every run gets the same bytes.
+class HtmlWriter
+{
+public:
+    explicit HtmlWriter(qint64 target) : m_target(target) {}
+
+    QByteArray write()
+    {
+        m_out.reserve(m_target + 4096);
+        line("<!DOCTYPE html>");
+        line("<html lang=\"cs\">");
+        line("<head>");
+        line("  <meta charset=\"utf-8\">");
+        line("  <title>Zkušební stránka</title>");
+        line("  <link rel=\"stylesheet\" href=\"css/styl.css\" type=\"text/css\">");
+        line("  <style>");
+        for (int i = 0; i < 30; ++i)
+            line("    .c" + num(i) + " { margin: " + num(rnd(20)) + "px; color: #" + hex(rnd(0xffffff)) + "; font-size: "
+                 + num(10 + rnd(10)) + "px; }");
+        line("  </style>");
+        line("</head>");
+        line("<body>");
+        line("<div id=\"stranka\">");
+        int section = 0;
+        while (qint64(m_out.size()) < m_target - 200) {
+            ++section;
+            line("  <!-- sekce " + num(section) + " -->");
+            line("  <div class=\"sekce c" + num(section % 30) + "\" id=\"s" + num(section) + "\">");
+            line("    <h2>" + words(3 + rnd(4)) + "</h2>");
+            switch (rnd(4)) {
+            case 0:
+            case 1:
+                for (int p = 0, n = 2 + rnd(3); p < n; ++p) {
+                    line("    <p>");
+                    for (int l = 0, m = 2 + rnd(5); l < m; ++l)
+                        line("      " + prose(72 + rnd(14)));
+                    line("    </p>");
+                }
+                break;
+            case 2:
+                line("    <table class=\"data\" border=\"1\" cellpadding=\"2\">");
+                line("      <tr><th>Kód</th><th>Název</th><th>Popis</th><th>Cena</th></tr>");
+                for (int r = 0, n = 4 + rnd(12); r < n; ++r) {
+                    line("      <tr><td>K" + num(10000 + rnd(89999)) + "</td><td>" + words(2) + "</td><td>" + words(2 + rnd(3))
+                         + "</td><td>" + num(rnd(9999)) + ",-</td></tr>");
+                }
+                line("    </table>");
+                break;
+            default:
+                line("    <ul class=\"seznam\">");
+                for (int r = 0, n = 3 + rnd(8); r < n; ++r)
+                    line("      <li>" + prose(50 + rnd(20)) + "</li>");
+                line("    </ul>");
+                break;
+            }
+            line("  </div>");
+        }
+        line("</div>");
+        line("</body>");
+        line("</html>");
+        return m_out;
+    }
+
+private:
+    int rnd(int n) { return int(m_random() % unsigned(n)); }
+    static std::string num(int v) { return std::to_string(v); }
+    static std::string hex(int v)
+    {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%06x", v);
+        return buf;
+    }
+    const char *word()
+    {
+        static const char *const kWords[] = {
+            "příliš", "žluťoučký", "kůň", "úpěl", "ďábelské", "ódy", "editor", "soubor", "stránka", "odstavec",
+            "tabulka", "obrázek", "odkaz", "nadpis", "seznam", "styl", "barva", "písmo", "lorem", "ipsum",
+            "dolor", "sit", "amet", "consectetur", "elit", "sed", "tempor", "labore", "magna", "aliqua",
+            "přehled", "nastavení", "uložit", "otevřít", "hledat", "nahradit", "okno", "text", "řádek", "značka"};
+        return kWords[rnd(int(std::size(kWords)))];
+    }
+    std::string words(int n)
+    {
+        std::string s;
+        for (int i = 0; i < n; ++i) {
+            if (i)
+                s += ' ';
+            s += word();
+        }
+        return s;
+    }
+    // Running text with inline tags, about `width` bytes long.
+    std::string prose(int width)
+    {
+        std::string s;
+        while (int(s.size()) < width) {
+            if (!s.empty())
+                s += ' ';
+            switch (rnd(10)) {
+            case 0: s += "<a href=\"/clanky/" + num(rnd(99999)) + ".html\">" + words(2) + "</a>"; break;
+            case 1: s += "<strong>" + words(1 + rnd(2)) + "</strong>"; break;
+            case 2: s += "<em>" + std::string(word()) + "</em>"; break;
+            case 3: s += "&amp; " + std::string(word()); break;
+            default: s += words(1 + rnd(3)); break;
+            }
+        }
+        return s;
+    }
+    void line(const std::string &text)
+    {
+        m_out.append(text.data(), qsizetype(text.size()));
+        m_out.append('\n');
+    }
+
+    qint64 m_target;
+    std::mt19937 m_random{20240611};
+    QByteArray m_out;
+};
+
+// ---------------------------------------------------------------- one size
+
+struct Stats
+{
+    double mean = 0, median = 0, p95 = 0, max = 0;
+};
+
+Stats statsOf(std::vector<double> v)
+{
+    Stats s;
+    if (v.empty())
+        return s;
+    std::sort(v.begin(), v.end());
+    s.mean = std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+    s.median = v[v.size() / 2];
+    s.p95 = v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
+    s.max = v.back();
+    return s;
+}
+
+// What gets typed: plain words, tags, Czech letters and now and then Enter.
+QString typingText(int count)
+{
+    const QString pattern = QStringLiteral("<p>Příliš žluťoučký kůň úpěl ďábelské ódy, <b>editor</b> & text.</p>\r"
+                                           "    Nový řádek s odkazem <a href=\"x.html\">zde</a> a konec.\r");
+    QString text;
+    while (text.size() < count)
+        text += pattern;
+    text.truncate(count);
+    return text;
+}
+
+void typeCharacter(QWidget *view, QChar c)
+{
+    if (c == u'\r') {
+        QTest::keyClick(view, Qt::Key_Return);
+        return;
+    }
+    const Qt::Key key = c.unicode() < 128 ? QTest::asciiToKey(char(c.unicode())) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, view, key, QString(c), Qt::NoModifier);
+}
+
+int runOne(int argc, char *argv[], double sizeMb, int chars)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorna"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));
+    const qint64 appNs = clock.nsecsElapsed();
+
+    QTemporaryDir temp;
+    if (!temp.isValid())
+        return 2;
+    const QString root = temp.path() + QStringLiteral("/app");
+    if (!copyTree(QStringLiteral(VORNA_SOURCE_DIR "/data"), root + QStringLiteral("/data"))
+        || !copyTree(QStringLiteral(VORNA_SOURCE_DIR "/help"), root + QStringLiteral("/help"))) {
+        std::fprintf(stderr, "typing_bench: cannot copy data/ and help/ into %s\n", qPrintable(root));
+        return 2;
+    }
+    const QString file = temp.path() + QStringLiteral("/bench-%1mb.html").arg(sizeMb);
+    {
+        QFile out(file);
+        const QByteArray bytes = HtmlWriter(qint64(sizeMb * 1024 * 1024)).write();
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return 2;
+    }
+
+    SilentPrompts prompts;
+    NoShell shell;
+    SystemClock systemClock;
+    AppContext context(AppPaths(root), prompts, shell, systemClock);
+    context.screenFonts = [] { return QFontDatabase::families(); };
+
+    // Start: construct, startUp, show, first paint.
+    clock.restart();
+    MainWindow window(context);
+    window.startUp();
+    window.show();
+    bool quiet = drain();
+    const qint64 startNs = clock.nsecsElapsed();
+    const long rssIdle = statusKb("VmRSS");
+
+    // Open: the call itself, then until the queue is empty.
+    clock.restart();
+    const bool opened = window.documents().docOpen(file);
+    const qint64 openCallNs = clock.nsecsElapsed();
+    quiet = drain() && quiet;
+    const qint64 openNs = clock.nsecsElapsed();
+    const long rssOpen = statusKb("VmRSS");
+    const long hwmOpen = statusKb("VmHWM");
+
+    DocWindow *doc = window.activeDocument();
+    if (!opened || !doc) {
+        std::fprintf(stderr, "typing_bench: opening %s failed\n", qPrintable(file));
+        return 1;
+    }
+    RichTextBox *text = doc->rtbText();
+    QWidget *view = text->view();
+    const int lines = text->lineCount();
+    const int before = text->document()->characterCount();
+
+    // Caret at the start of the middle line, scrolled into view.
+    text->setSelStart(text->lineStart(lines / 2));
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(view))
+        plain->ensureCursorVisible();
+    else if (auto *rich = qobject_cast<QTextEdit *>(view))
+        rich->ensureCursorVisible();
+    view->setFocus();
+    drain();
+
+    const QString typed = typingText(chars);
+    std::vector<double> perChar;
+    perChar.reserve(size_t(typed.size()));
+    QElapsedTimer total;
+    total.start();
+    for (QChar c : typed) {
+        clock.restart();
+        typeCharacter(view, c);
+        quiet = drain() && quiet;
+        perChar.push_back(ms(clock.nsecsElapsed()));
+    }
+    const qint64 typingNs = total.nsecsElapsed();
+    const int added = text->document()->characterCount() - before;
+    const Stats st = statsOf(perChar);
+
+    std::printf("RESULT size_mb=%g bytes=%lld lines=%d view=%s app_ms=%.1f start_ms=%.1f rss_idle_kb=%ld "
+                "open_call_ms=%.1f open_ms=%.1f rss_open_kb=%ld hwm_open_kb=%ld "
+                "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f "
+                "type_p95_ms=%.3f type_max_ms=%.3f hwm_end_kb=%ld rss_end_kb=%ld drained=%d\n",
+                sizeMb, qlonglong(QFileInfo(file).size()), lines,
+                text->viewKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
+                ms(openCallNs), ms(openNs), rssOpen, hwmOpen, int(typed.size()), added, ms(typingNs), st.mean,
+                st.median, st.p95, st.max, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0);
+    std::fflush(stdout);
+    if (added != typed.size())
+        std::fprintf(stderr, "typing_bench: typed %d characters but %d went in\n", int(typed.size()), added);
+    return added == typed.size() ? 0 : 1;
+}
+
+// ---------------------------------------------------------------- driver
+
+QMap<QString, QString> parseResult(const QByteArray &output)
+{
+    QMap<QString, QString> fields;
+    for (const QByteArray &line : output.split('\n')) {
+        if (!line.startsWith("RESULT "))
+            continue;
+        for (const QByteArray &pair : line.mid(7).split(' ')) {
+            const int eq = pair.indexOf('=');
+            if (eq > 0)
+                fields.insert(QString::fromUtf8(pair.left(eq)), QString::fromUtf8(pair.mid(eq + 1)));
+        }
+    }
+    return fields;
+}
+
+int drive(int argc, char *argv[], const QList<double> &sizes, int chars)
+{
+    QCoreApplication app(argc, argv);
+    QList<QMap<QString, QString>> results;
+    int status = 0;
+    for (double size : sizes) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--run"), QStringLiteral("--size-mb"), QString::number(size), QStringLiteral("--chars"),
+                     QString::number(chars)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            std::fprintf(stderr, "typing_bench: the %g MB run failed (exit %d)\n", size, child.exitCode());
+            status = 1;
+        }
+        const QByteArray out = child.readAllStandardOutput();
+        std::fputs(out.constData(), stdout);
+        const auto fields = parseResult(out);
+        if (!fields.isEmpty())
+            results.append(fields);
+    }
+    if (results.isEmpty())
+        return 1;
+
+    const auto kb2mb = [](const QString &kb) { return QString::number(kb.toDouble() / 1024.0, 'f', 0); };
+    std::printf("\n%-26s", "figure");
+    for (const auto &r : results)
+        std::printf(" %12s", qPrintable(r.value(QStringLiteral("size_mb")) + QStringLiteral(" MB")));
+    std::printf("\n");
+    const auto row = [&](const char *label, const char *key, bool mb = false) {
+        std::printf("%-26s", label);
+        for (const auto &r : results) {
+            const QString v = r.value(QLatin1String(key), QStringLiteral("-"));
+            std::printf(" %12s", qPrintable(mb ? kb2mb(v) : v));
+        }
+        std::printf("\n");
+    };
+    row("lines", "lines");
+    row("start (window) ms", "start_ms");
+    row("QApplication ms", "app_ms");
+    row("RSS idle MB", "rss_idle_kb", true);
+    row("open: docOpen() ms", "open_call_ms");
+    row("open: until idle ms", "open_ms");
+    row("RSS after open MB", "rss_open_kb", true);
+    row("peak RSS after open MB", "hwm_open_kb", true);
+    row("typing mean ms/char", "type_mean_ms");
+    row("typing median ms/char", "type_median_ms");
+    row("typing p95 ms/char", "type_p95_ms");
+    row("typing max ms/char", "type_max_ms");
+    row("peak RSS at end MB", "hwm_end_kb", true);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bool child = false;
+    double sizeMb = 10;
+    int chars = 2000;
+    QList<double> sizes{1, 10};
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--run"))
+            child = true;
+        else if (!std::strcmp(argv[i], "--size-mb") && hasValue)
+            sizeMb = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--chars") && hasValue)
+            chars = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--sizes") && hasValue) {
+            sizes.clear();
+            for (const QByteArray &s : QByteArray(argv[++i]).split(','))
+                sizes.append(s.toDouble());
+        } else if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::printf("usage: %s [--sizes 1,10] [--chars 2000]\n"
+                        "       %s --run --size-mb N [--chars N]   (one size, RESULT line only)\n",
+                        argv[0], argv[0]);
+            return 0;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (child)
+        return runOne(argc, argv, sizeMb, chars);
+    return drive(argc, argv, sizes, chars);
+}
