@@ -14,17 +14,21 @@
 #include "RichTextBox.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +61,21 @@ class NoShell : public Shell
 {
 public:
     bool open(const QUrl &) override { return false; }
+};
+
+// Counts the paints of a widget, so a figure that left the painting out shows.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
 };
 
 // ---------------------------------------------------------------- helpers
@@ -335,6 +354,16 @@ int runOne(int argc, char *argv[], double sizeMb, int chars)
         rich->ensureCursorVisible();
     view->setFocus();
     drain();
+    if (qEnvironmentVariableIsSet("TB_DEBUG"))
+        std::fprintf(stderr, "visible=%d size=%dx%d exposed=%d active=%d\n", view->isVisible(), view->width(), view->height(),
+                     window.windowHandle() && window.windowHandle()->isExposed(), window.isActiveWindow());
+    if (qEnvironmentVariableIsSet("TB_DEBUG"))
+        std::fprintf(stderr, "sub=%dx%d doc=%dx%d rtb=%dx%d mdi=%dx%d\n", doc->subWindow()->width(), doc->subWindow()->height(),
+                     doc->width(), doc->height(), text->width(), text->height(), window.mdiArea()->width(), window.mdiArea()->height());
+
+    PaintCounter painted;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(view))
+        area->viewport()->installEventFilter(&painted);
 
     const QString typed = typingText(chars);
     std::vector<double> perChar;
@@ -354,11 +383,11 @@ int runOne(int argc, char *argv[], double sizeMb, int chars)
     std::printf("RESULT size_mb=%g bytes=%lld lines=%d view=%s app_ms=%.1f start_ms=%.1f rss_idle_kb=%ld "
                 "open_call_ms=%.1f open_ms=%.1f rss_open_kb=%ld hwm_open_kb=%ld "
                 "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f "
-                "type_p95_ms=%.3f type_max_ms=%.3f hwm_end_kb=%ld rss_end_kb=%ld drained=%d\n",
+                "type_p95_ms=%.3f type_max_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d\n",
                 sizeMb, qlonglong(QFileInfo(file).size()), lines,
                 text->viewKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
                 ms(openCallNs), ms(openNs), rssOpen, hwmOpen, int(typed.size()), added, ms(typingNs), st.mean,
-                st.median, st.p95, st.max, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0);
+                st.median, st.p95, st.max, painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0);
     std::fflush(stdout);
     if (added != typed.size())
         std::fprintf(stderr, "typing_bench: typed %d characters but %d went in\n", int(typed.size()), added);

@@ -33,7 +33,6 @@ int main(int argc, char *argv[])
     window.startUp();
     window.show();
 
-    for (const QString &file : parser.positionalArguments())
-        window.documents().docOpen(file);
+    window.documents().openFiles(parser.positionalArguments());
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "StatusBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMdiArea>
@@ -97,6 +98,21 @@ private slots:
         type(f.window->activeDocument(), "y");
         QVERIFY(!docs.docOpen());
         QCOMPARE(f.window->documentWindows().size(), 3);
+    }
+
+    void commandLineFilesOpenEachInItsWindow()
+    {
+        ShellFixture f;
+        const QString empty = f.writeFile("empty.txt", "");
+        const QString page = f.writeFile("page.htm", "<p>");
+        QApplication::setActiveWindow(f.window.get());
+        f.window->documents().openFiles({empty, page});
+        QCOMPARE(f.window->documentWindows().size(), 2);
+        QCOMPARE(f.window->documentWindows().at(0)->caption(), QDir::toNativeSeparators(empty));
+        DocWindow *last = f.window->activeDocument();
+        QCOMPARE(last->caption(), QDir::toNativeSeparators(page));
+        QVERIFY(f.context->shell.webdoc);
+        QTRY_VERIFY(last->rtbText()->view()->hasFocus());
     }
 
     void unreadableOrBinaryFilesAreRefusedWithAMessage()

@@ -107,8 +107,10 @@ DocWindow *DocumentController::docNew()
 
 bool DocumentController::docOpen(const QString &givenPath)
 {
+    // Only a new, empty document is taken over; an empty file someone opened
+    // keeps its window.
     DocWindow *doc = m_window.activeDocument();
-    if (!doc || !doc->rtbText()->isEmpty())
+    if (!doc || !doc->rtbText()->isEmpty() || !doc->isUnsaved())
         doc = docNew();
 
     QString path = givenPath;
@@ -196,6 +198,14 @@ bool DocumentController::saveTo(DocWindow *doc, const QString &path)
                                   + (result.error.isEmpty() ? QString() : QStringLiteral("\n") + result.error),
                               m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
     return false;
+}
+
+void DocumentController::openFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        docOpen(path);
+    if (DocWindow *doc = m_window.activeDocument())
+        doc->rtbText()->setFocus();
 }
 
 void DocumentController::saveAll()

@@ -19,6 +19,9 @@ public:
     DocWindow *docNew();
     // With no path, asks for one. Returns false when nothing was loaded.
     bool docOpen(const QString &path = QString());
+    // Files named on the command line: each opens as docOpen would; the focus
+    // ends in the last one's text.
+    void openFiles(const QStringList &paths);
     // Both return false when the document was not written (cancelled or failed).
     bool docSave(DocWindow *doc);
     bool docSaveAs(DocWindow *doc);
