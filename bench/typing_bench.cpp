@@ -286,7 +286,7 @@ void typeCharacter(QWidget *view, QChar c)
     QTest::sendKeyEvent(QTest::Click, view, key, QString(c), Qt::NoModifier);
 }
 
-int runOne(int argc, char *argv[], double sizeMb, int chars)
+int runOne(int argc, char *argv[], double sizeMb, int chars, int docState)
 {
     QElapsedTimer clock;
     clock.start();
@@ -311,6 +311,12 @@ int runOne(int argc, char *argv[], double sizeMb, int chars)
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
             return 2;
     }
+
+    // The state new document windows open in (0 normal, 2 maximised), as the
+    // closing of the last document window would have left it.
+    if (docState >= 0 && !IniFile(AppPaths(root).iniFile()).write(QStringLiteral("Editor"), QStringLiteral("WindowState"),
+                                                                   QString::number(docState)))
+        return 2;
 
     SilentPrompts prompts;
     NoShell shell;
@@ -355,11 +361,9 @@ int runOne(int argc, char *argv[], double sizeMb, int chars)
     view->setFocus();
     drain();
     if (qEnvironmentVariableIsSet("TB_DEBUG"))
-        std::fprintf(stderr, "visible=%d size=%dx%d exposed=%d active=%d\n", view->isVisible(), view->width(), view->height(),
-                     window.windowHandle() && window.windowHandle()->isExposed(), window.isActiveWindow());
-    if (qEnvironmentVariableIsSet("TB_DEBUG"))
-        std::fprintf(stderr, "sub=%dx%d doc=%dx%d rtb=%dx%d mdi=%dx%d\n", doc->subWindow()->width(), doc->subWindow()->height(),
-                     doc->width(), doc->height(), text->width(), text->height(), window.mdiArea()->width(), window.mdiArea()->height());
+        std::fprintf(stderr, "view=%dx%d sub=%dx%d mdi=%dx%d title=[%s]\n", view->width(), view->height(),
+                     doc->subWindow()->width(), doc->subWindow()->height(), window.mdiArea()->width(),
+                     window.mdiArea()->height(), qPrintable(window.windowTitle()));
 
     PaintCounter painted;
     if (auto *area = qobject_cast<QAbstractScrollArea *>(view))

@@ -1,5 +1,6 @@
 // Start-up, shut-down, modes and panels of the main window.
 #include "CommandRegistry.h"
+#include "DesktopSeams.h"
 #include "IniFile.h"
 #include "ModeController.h"
 #include "DocWindow.h"
@@ -277,6 +278,26 @@ private slots:
         }
         for (QComboBox *combo : w.findChildren<QComboBox *>())
             QVERIFY2(!combo->accessibleName().isEmpty(), qPrintable(combo->objectName()));
+    }
+
+    void fileDialogsOfferTheModesTypes()
+    {
+        ShellFixture f;
+        const Texts &t = f.context->texts;
+        QCOMPARE(t.gFilterText.first().description, QStringLiteral("Rich Text Format (*.rtf)"));
+        QCOMPARE(t.gFilterWeb.size(), 22);
+        QCOMPARE(t.gFilterLink.at(4).pattern, QStringLiteral("*.htm;*.html"));
+        QCOMPARE(t.gFilterImage.first().pattern, QStringLiteral("*.gif;*.jpg;*.png"));
+        QCOMPARE(qtNameFilters({t.gFilterLink.at(6)}).first(),
+                 QStringLiteral("PHP Soubor (*.php,*.phtml,*.php3) (*.php *.phtml *.php3)"));
+
+        f.window->button(f.window->tobMain(), "open")->trigger();
+        QCOMPARE(f.prompts.asked.last().text, t.gFilterText.first().description);
+        f.window->modes().modeWeb();
+        f.window->button(f.window->tobMain(), "open")->trigger();
+        QCOMPARE(f.prompts.asked.last().kind, QStringLiteral("open"));
+        QCOMPARE(f.prompts.asked.last().text, t.gFilterWeb.first().description);
+        QCOMPARE(f.window->documentWindows().size(), 1); // the cancelled opens left one new document
     }
 
     void helpOpensThePageOrSaysItIsMissing()

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSaveFile>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -240,7 +241,16 @@ bool DocumentController::closeDocument(DocWindow *doc)
     if (!sub)
         return true;
     sub->close(); // goes through eventFilter, which asks
-    return sub.isNull() || sub->isHidden();
+    const bool closed = sub.isNull() || sub->isHidden();
+    if (closed)
+        showShellMenusIfEmpty();
+    return closed;
+}
+
+void DocumentController::showShellMenusIfEmpty()
+{
+    if (m_window.documentWindows().isEmpty())
+        m_window.showDocumentMenus(false);
 }
 
 bool DocumentController::closeAll()
@@ -279,6 +289,8 @@ bool DocumentController::eventFilter(QObject *watched, QEvent *event)
             writeSetting(m_context.ini, SettingKeys::DocWindowState, QString::number(windowStateOf(sub)));
             if (m_lastActivated == doc)
                 m_lastActivated = nullptr;
+            // The close box comes here too; once the window is gone, check the menus.
+            QTimer::singleShot(0, this, &DocumentController::showShellMenusIfEmpty);
         }
     }
     return QObject::eventFilter(watched, event);
@@ -289,8 +301,7 @@ void DocumentController::activated(QMdiSubWindow *sub)
     auto *doc = sub ? qobject_cast<DocWindow *>(sub->widget()) : nullptr;
     if (!doc) {
         // Only the last window's closing leaves the shell with its own menus.
-        if (m_window.documentWindows().isEmpty() || (m_window.documentWindows().size() == 1 && !m_lastActivated))
-            m_window.showDocumentMenus(false);
+        showShellMenusIfEmpty();
         return;
     }
     m_window.showDocumentMenus(true);

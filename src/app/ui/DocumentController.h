@@ -43,6 +43,7 @@ protected:
 
 private:
     void activated(QMdiSubWindow *sub);
+    void showShellMenusIfEmpty();
     bool askToSave(DocWindow *doc);
     bool loadInto(DocWindow *doc, const QString &path);
     bool saveTo(DocWindow *doc, const QString &path);

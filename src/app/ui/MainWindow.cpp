@@ -409,8 +409,9 @@ DocWindow *MainWindow::activeDocument() const
 QList<DocWindow *> MainWindow::documentWindows() const
 {
     QList<DocWindow *> docs;
+    // A closed window lingers hidden until it is deleted; it no longer counts.
     for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
-        if (auto *doc = qobject_cast<DocWindow *>(sub->widget()))
+        if (auto *doc = qobject_cast<DocWindow *>(sub->widget()); doc && !sub->isHidden())
             docs.append(doc);
     return docs;
 }
