@@ -6,6 +6,11 @@
 // Every size runs in a child process of its own (--run --size-mb N), so
 // start-up is cold each time and the peak RSS belongs to that size alone. The
 // parent collects the children's RESULT lines and prints a table.
+//
+// Document windows open maximised by default (--doc-state 2): a normal one
+// opens at its minimum size with a text view 0 px high, which paints nothing
+// and would flatter every figure. The RESULT line gives the view's size and
+// the number of paints while typing, so such a run shows.
 #include "AppContext.h"
 #include "DesktopSeams.h"
 #include "DocWindow.h"
@@ -21,14 +26,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QMap>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -286,7 +288,7 @@ void typeCharacter(QWidget *view, QChar c)
     QTest::sendKeyEvent(QTest::Click, view, key, QString(c), Qt::NoModifier);
 }
 
-int runOne(int argc, char *argv[], double sizeMb, int chars, int docState)
+int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool noWrap, const char *dumpPath)
 {
     QElapsedTimer clock;
     clock.start();
@@ -350,7 +352,17 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState)
     RichTextBox *text = doc->rtbText();
     QWidget *view = text->view();
     const int lines = text->lineCount();
+    const int viewWidth = view->width();
+    const int viewHeight = view->height();
+    const bool titleNamesFile = window.windowTitle().contains(QFileInfo(file).fileName());
     const int before = text->document()->characterCount();
+    if (viewHeight <= 0)
+        std::fprintf(stderr, "typing_bench: the document view is %dx%d px, so nothing it shows gets painted\n", viewWidth,
+                     viewHeight);
+
+    // What-if: the plain view without line wrapping.
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(view); plain && noWrap)
+        plain->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     // Caret at the start of the middle line, scrolled into view.
     text->setSelStart(text->lineStart(lines / 2));
@@ -360,18 +372,15 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState)
         rich->ensureCursorVisible();
     view->setFocus();
     drain();
-    if (qEnvironmentVariableIsSet("TB_DEBUG"))
-        std::fprintf(stderr, "view=%dx%d sub=%dx%d mdi=%dx%d title=[%s]\n", view->width(), view->height(),
-                     doc->subWindow()->width(), doc->subWindow()->height(), window.mdiArea()->width(),
-                     window.mdiArea()->height(), qPrintable(window.windowTitle()));
-
     PaintCounter painted;
     if (auto *area = qobject_cast<QAbstractScrollArea *>(view))
         area->viewport()->installEventFilter(&painted);
 
     const QString typed = typingText(chars);
     std::vector<double> perChar;
+    std::vector<double> enterTimes;
     perChar.reserve(size_t(typed.size()));
+    FILE *dump = dumpPath ? std::fopen(dumpPath, "w") : nullptr;
     QElapsedTimer total;
     total.start();
     for (QChar c : typed) {
@@ -379,19 +388,27 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState)
         typeCharacter(view, c);
         quiet = drain() && quiet;
         perChar.push_back(ms(clock.nsecsElapsed()));
+        if (c == u'\r')
+            enterTimes.push_back(perChar.back());
+        if (dump)
+            std::fprintf(dump, "%d %.3f\n", c.unicode(), perChar.back());
     }
     const qint64 typingNs = total.nsecsElapsed();
+    if (dump)
+        std::fclose(dump);
     const int added = text->document()->characterCount() - before;
     const Stats st = statsOf(perChar);
+    const Stats enter = statsOf(enterTimes);
 
     std::printf("RESULT size_mb=%g bytes=%lld lines=%d view=%s app_ms=%.1f start_ms=%.1f rss_idle_kb=%ld "
-                "open_call_ms=%.1f open_ms=%.1f rss_open_kb=%ld hwm_open_kb=%ld "
-                "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f "
-                "type_p95_ms=%.3f type_max_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d\n",
+                "open_call_ms=%.1f open_ms=%.1f rss_open_kb=%ld hwm_open_kb=%ld view_px=%dx%d title_names_file=%d "
+                "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f type_p95_ms=%.3f "
+                "type_max_ms=%.3f enter_mean_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d\n",
                 sizeMb, qlonglong(QFileInfo(file).size()), lines,
                 text->viewKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
-                ms(openCallNs), ms(openNs), rssOpen, hwmOpen, int(typed.size()), added, ms(typingNs), st.mean,
-                st.median, st.p95, st.max, painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0);
+                ms(openCallNs), ms(openNs), rssOpen, hwmOpen, viewWidth, viewHeight, titleNamesFile ? 1 : 0,
+                int(typed.size()), added, ms(typingNs), st.mean, st.median, st.p95, st.max, enter.mean,
+                painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0);
     std::fflush(stdout);
     if (added != typed.size())
         std::fprintf(stderr, "typing_bench: typed %d characters but %d went in\n", int(typed.size()), added);
@@ -415,7 +432,7 @@ QMap<QString, QString> parseResult(const QByteArray &output)
     return fields;
 }
 
-int drive(int argc, char *argv[], const QList<double> &sizes, int chars)
+int drive(int argc, char *argv[], const QList<double> &sizes, int chars, int docState, bool noWrap)
 {
     QCoreApplication app(argc, argv);
     QList<QMap<QString, QString>> results;
@@ -423,9 +440,11 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars)
     for (double size : sizes) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--run"), QStringLiteral("--size-mb"), QString::number(size), QStringLiteral("--chars"),
-                     QString::number(chars)});
+        QStringList args{QStringLiteral("--run"), QStringLiteral("--size-mb"), QString::number(size), QStringLiteral("--chars"),
+                         QString::number(chars), QStringLiteral("--doc-state"), QString::number(docState)};
+        if (noWrap)
+            args << QStringLiteral("--no-wrap");
+        child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             std::fprintf(stderr, "typing_bench: the %g MB run failed (exit %d)\n", size, child.exitCode());
             status = 1;
@@ -464,6 +483,7 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars)
     row("typing median ms/char", "type_median_ms");
     row("typing p95 ms/char", "type_p95_ms");
     row("typing max ms/char", "type_max_ms");
+    row("  of which Enter, mean ms", "enter_mean_ms");
     row("peak RSS at end MB", "hwm_end_kb", true);
     return status;
 }
@@ -473,6 +493,10 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars)
 int main(int argc, char *argv[])
 {
     bool child = false;
+    int docState = 2;
+    bool noWrap = false;
+    const char *emitPath = nullptr;
+    const char *dumpPath = nullptr;
     double sizeMb = 10;
     int chars = 2000;
     QList<double> sizes{1, 10};
@@ -484,20 +508,38 @@ int main(int argc, char *argv[])
             sizeMb = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--chars") && hasValue)
             chars = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--dump") && hasValue)
+            dumpPath = argv[++i];
+        else if (!std::strcmp(argv[i], "--emit-html") && hasValue)
+            emitPath = argv[++i];
+        else if (!std::strcmp(argv[i], "--no-wrap"))
+            noWrap = true;
+        else if (!std::strcmp(argv[i], "--doc-state") && hasValue)
+            docState = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--sizes") && hasValue) {
             sizes.clear();
             for (const QByteArray &s : QByteArray(argv[++i]).split(','))
                 sizes.append(s.toDouble());
         } else if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("usage: %s [--sizes 1,10] [--chars 2000]\n"
-                        "       %s --run --size-mb N [--chars N]   (one size, RESULT line only)\n",
-                        argv[0], argv[0]);
+            std::printf("usage: %s [--sizes 1,10] [--chars 2000] [--doc-state 2] [--no-wrap]\n"
+                        "       %s --run --size-mb N [--chars N] [--doc-state N] [--dump FILE]\n"
+                        "             one size, RESULT line only; --dump writes 'code ms' per typed character\n"
+                        "--doc-state: document windows open normal (0) or maximised (2, default);\n"
+                        "             -1 leaves the settings file alone\n"
+                        "--no-wrap:   what-if, the plain view without line wrapping\n"
+                        "       %s --emit-html PATH [--size-mb N]   (writes the test page, nothing else)\n",
+                        argv[0], argv[0], argv[0]);
             return 0;
         }
+    }
+    if (emitPath) {
+        QFile out(QString::fromLocal8Bit(emitPath));
+        const QByteArray bytes = HtmlWriter(qint64(sizeMb * 1024 * 1024)).write();
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? 0 : 1;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (child)
-        return runOne(argc, argv, sizeMb, chars);
-    return drive(argc, argv, sizes, chars);
+        return runOne(argc, argv, sizeMb, chars, docState, noWrap, dumpPath);
+    return drive(argc, argv, sizes, chars, docState, noWrap);
 }

@@ -83,6 +83,10 @@ DocWindow *DocumentController::docNew()
     sub->setObjectName(QStringLiteral("frmDocFrame"));
     sub->setWindowTitle(doc->caption());
     sub->installEventFilter(this);
+    connect(doc, &DocWindow::captionChanged, this, [this, doc] {
+        if (doc == m_window.activeDocument())
+            showTitle(doc);
+    });
     connect(doc, &DocWindow::changedMarkChanged, this, [this, doc](bool) {
         if (doc == m_window.activeDocument())
             showFileState(doc);
@@ -90,6 +94,9 @@ DocWindow *DocumentController::docNew()
 
     const auto windowState = SettingValue::toNumber(readSetting(m_context.ini, SettingKeys::DocWindowState));
     const int stateNumber = windowState ? int(*windowState) : 0;
+    // A normal window gets two thirds of the free area, so its text is usable at once.
+    const QSize area = m_window.mdiArea()->viewport()->size();
+    sub->resize(std::max(area.width() * 2 / 3, 400), std::max(area.height() * 2 / 3, 300));
     if (stateNumber == 2)
         sub->showMaximized();
     else if (stateNumber == 1)
@@ -122,13 +129,18 @@ bool DocumentController::docOpen(const QString &givenPath)
             return false;
     }
     path = QFileInfo(path).absoluteFilePath();
-    if (!loadInto(doc, path))
+    // The mode goes first, so the text is laid out once, in the view and width
+    // it will be shown in; a failed load puts the old mode back.
+    const bool wasWeb = m_context.shell.webdoc;
+    applyModeForName(path);
+    if (!loadInto(doc, path)) {
+        wasWeb ? m_window.modes().modeWeb() : m_window.modes().modeText();
         return false;
+    }
 
     doc->setChanged(false);
     doc->setCaption(QDir::toNativeSeparators(path));
     m_window.mdiArea()->setActiveSubWindow(doc->subWindow());
-    applyModeForName(path);
     showFileState(doc);
     doc->docLayout();
     return true;
@@ -137,16 +149,9 @@ bool DocumentController::docOpen(const QString &givenPath)
 bool DocumentController::loadInto(DocWindow *doc, const QString &path)
 {
     BusyCursor busy;
-    RichTextBox *text = doc->rtbText();
-    // A web file goes straight into the plain view: laying out a big page in the
-    // rich view first would cost seconds for nothing.
-    const RichTextBox::View before = text->viewKind();
-    if (DocumentRules::isWebFile(path))
-        text->setViewKind(RichTextBox::View::Plain);
-    const RichTextBox::FileResult result = text->loadFile(path);
+    const RichTextBox::FileResult result = doc->rtbText()->loadFile(path);
     if (result.ok)
         return true;
-    text->setViewKind(before);
     const QString why = result.binary ? m_context.texts.msgBinaryFile : m_context.texts.msgOpenFailed;
     m_context.prompts.message(why + QStringLiteral("\n") + QDir::toNativeSeparators(path)
                                   + (result.error.isEmpty() ? QString() : QStringLiteral("\n") + result.error),
@@ -249,8 +254,17 @@ bool DocumentController::closeDocument(DocWindow *doc)
 
 void DocumentController::showShellMenusIfEmpty()
 {
-    if (m_window.documentWindows().isEmpty())
-        m_window.showDocumentMenus(false);
+    if (!m_window.documentWindows().isEmpty())
+        return;
+    m_window.showDocumentMenus(false);
+    showTitle(nullptr);
+}
+
+void DocumentController::showTitle(const DocWindow *doc)
+{
+    // The title names the active document, as the task bar and window lists show it.
+    const QString &app = m_context.texts.appTitle;
+    m_window.setWindowTitle(doc ? app + QStringLiteral(" - [") + doc->caption() + QLatin1Char(']') : app);
 }
 
 bool DocumentController::closeAll()
@@ -305,6 +319,7 @@ void DocumentController::activated(QMdiSubWindow *sub)
         return;
     }
     m_window.showDocumentMenus(true);
+    showTitle(doc);
     if (doc == m_lastActivated)
         return;
     m_lastActivated = doc;

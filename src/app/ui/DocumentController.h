@@ -44,6 +44,7 @@ protected:
 private:
     void activated(QMdiSubWindow *sub);
     void showShellMenusIfEmpty();
+    void showTitle(const DocWindow *doc);
     bool askToSave(DocWindow *doc);
     bool loadInto(DocWindow *doc, const QString &path);
     bool saveTo(DocWindow *doc, const QString &path);

@@ -1,11 +1,11 @@
 #include "RichTextBox.h"
 
+#include "PlainTextLayout.h"
 #include "RtfText.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QStackedLayout>
@@ -83,10 +83,16 @@ void RichTextBox::attachView(View kind)
     QWidget *widget = nullptr;
     if (kind == View::Plain) {
         // The plain layout lays out lazily and keeps a keystroke cheap at any length.
-        m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
+        m_document->setDocumentLayout(new PlainTextLayout(m_document));
         m_plain = new QPlainTextEdit(this);
         m_plain->setDocument(m_document);
         m_plain->setFrameShape(QFrame::NoFrame);
+        // Long words and addresses wrap too, so no line is ever wider than the
+        // view; the layout then never has to look for a new widest line.
+        m_plain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // A scroll bar that appears after loading would lay the whole text out again.
+        m_plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(m_plain, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::selChange);
         connect(m_plain, &QPlainTextEdit::selectionChanged, this, &RichTextBox::selChange);
         widget = m_plain;

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds a Release tree, runs the in-process typing bench (offscreen), then the
+# team's shared start/open/memory bench on the built program under Xvfb.
+#
+#   bash bench/run.sh                    # everything
+#   TYPING_ARGS="--sizes 10 --chars 500" bash bench/run.sh
+#   VORNA_BENCH_DOC_STATE=0 bash bench/run.sh   # shared bench with normal-size
+#                                               # document windows (see README)
+#   SKIP_SETUP=1 / SKIP_SHARED=1         # leave out the package check / the shared bench
+#
+# Logs go to build-release/bench-logs/.
+set -uo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(dirname "$here")
+cd "$repo" || exit 2
+logs="$repo/build-release/bench-logs"
+
+if [ "${SKIP_SETUP:-0}" != 1 ]; then
+    # Xvfb, x11-utils and dbus for the shared bench come from here.
+    bash scripts/setup-debian.sh || echo "run.sh: scripts/setup-debian.sh failed; going on with what is installed" >&2
+fi
+
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNA_BUILD_TESTS=OFF || exit 1
+cmake --build build-release || exit 1
+mkdir -p "$logs"
+
+echo
+echo "== typing_bench (offscreen) =="
+# shellcheck disable=SC2086 # TYPING_ARGS is a list of options
+QT_QPA_PLATFORM=offscreen build-release/bench/typing_bench ${TYPING_ARGS:-} 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
+    tee "$logs/typing_bench.log"
+typing_status=${PIPESTATUS[0]}
+
+shared="$repo/../shared/bench/editor_bench.sh"
+shared_status=0
+if [ "${SKIP_SHARED:-0}" = 1 ]; then
+    echo "run.sh: shared bench skipped (SKIP_SHARED=1)"
+elif [ ! -f "$shared" ]; then
+    echo "run.sh: $shared not found; shared start/open/memory bench skipped"
+else
+    echo
+    echo "== shared editor_bench.sh =="
+    # The program keeps its settings beside itself when that folder is writable,
+    # so a staged copy gets its own VORNA.ini and no run touches the build tree.
+    # WindowState=2 opens document windows maximised: the main window's title
+    # then names the file, which is what the shared bench waits for.
+    stage=$(mktemp -d /tmp/vorna-bench.XXXXXX)
+    trap 'rm -rf "$stage"' EXIT
+    cp build-release/src/vorna "$stage/" &&
+        cp -r build-release/src/data build-release/src/help "$stage/" || exit 1
+    if [ "${VORNA_BENCH_DOC_STATE:-2}" != none ]; then
+        printf '[Editor]\nWindowState=%s\n' "${VORNA_BENCH_DOC_STATE:-2}" > "$stage/VORNA.ini"
+    fi
+    BENCH_NAME=${BENCH_NAME:-vorna} bash "$shared" "$stage/vorna" | tee "$logs/editor_bench.log"
+    shared_status=${PIPESTATUS[0]}
+fi
+
+echo
+echo "logs: $logs"
+[ "$typing_status" = 0 ] && [ "$shared_status" = 0 ]
