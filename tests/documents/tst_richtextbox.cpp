@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 
 class TestRichTextBox : public QObject
 {
@@ -133,6 +136,28 @@ private slots:
         QCOMPARE(box.selBold(), std::optional(false));
         QTest::keyClicks(box.view(), QStringLiteral("Z"));
         QCOMPARE(box.text(), QStringLiteral("aZc"));
+    }
+
+    void plainViewWrapsAndKeepsLineCountsThroughEdits()
+    {
+        RichTextBox box(nullptr, RichTextBox::View::Plain);
+        box.resize(200, 300);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTextDocument *doc = box.document();
+        QTest::keyClicks(box.view(), QString(60, QLatin1Char('w')) + QStringLiteral(" end"));
+        const QTextBlock first = doc->firstBlock();
+        QVERIFY(first.lineCount() > 1); // even a word longer than the view wraps
+        const int wrapped = doc->lineCount();
+        box.select(30, 0);
+        QTest::keyClick(box.view(), Qt::Key_Return);
+        QCOMPARE(doc->blockCount(), 2);
+        QVERIFY(doc->firstBlock().layout()->lineCount() >= 1);
+        QVERIFY(doc->lineCount() >= wrapped);
+        QCOMPARE(doc->documentLayout()->documentSize().height(), qreal(doc->lineCount()));
+        box.setText(QStringLiteral("line\n").repeated(500));
+        QCOMPARE(doc->blockCount(), 501);
+        QCOMPARE(doc->documentLayout()->documentSize().height(), qreal(doc->lineCount()));
     }
 
     void findSearchesWholeWordsAndInsideTheSelection()
