@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 
@@ -24,8 +26,13 @@ int main(int argc, char *argv[])
     QtPrompts prompts;
     DesktopShell shell;
     SystemClock clock;
-    AppContext context(AppPaths::forProgram(QCoreApplication::applicationDirPath(), QStringLiteral(VORNA_SHARE_DIR)),
-                       prompts, shell, clock);
+    // Installed under another prefix than the one built for, the share folder
+    // still sits beside bin/.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QString shareFolder = QDir(programFolder).absoluteFilePath(QStringLiteral("../share/vorna"));
+    if (!QFileInfo(shareFolder).isDir())
+        shareFolder = QStringLiteral(VORNA_SHARE_DIR);
+    AppContext context(AppPaths::forProgram(programFolder, shareFolder), prompts, shell, clock);
     context.screenFonts = [] { return QFontDatabase::families(); };
 
     MainWindow window(context);
