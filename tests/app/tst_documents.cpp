@@ -304,6 +304,31 @@ private slots:
         QCOMPARE(f.readFile("2.txt"), QByteArray("two"));
     }
 
+    void menuShortcutsReachTheirCommandsFromTheText()
+    {
+        ShellFixture f;
+        QApplication::setActiveWindow(f.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.window->documentWindows().size(), 1);
+        DocWindow *doc = f.window->activeDocument();
+        QTRY_VERIFY(doc->rtbText()->view()->hasFocus());
+        QWidget *text = doc->rtbText()->view();
+        QTest::keyClick(text, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.window->documentWindows().size(), 2);
+        QTest::keyClicks(f.window->activeDocument()->rtbText()->view(), "abc");
+        f.prompts.fileNames.enqueue(f.path("k.txt"));
+        QTest::keyClick(f.window->activeDocument()->rtbText()->view(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.readFile("k.txt"), QByteArray("abc"));
+        QTest::keyClick(f.window->activeDocument()->rtbText()->view(), Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(f.window->documentWindows().size(), 1);
+        f.prompts.fileNames.enqueue(f.path("k2.txt"));
+        QTest::keyClick(f.window->activeDocument()->rtbText()->view(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f.prompts.count("save"), 2);
+        QTest::keyClick(f.window->activeDocument()->rtbText()->view(), Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(!f.window->isVisible()); // Exit from the document closes the shell
+    }
+
     void emailBodyIsPercentEncoded()
     {
         ShellFixture f;

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSaveFile>
 #include <QTimer>
 #include <QToolBar>
@@ -83,6 +84,11 @@ DocWindow *DocumentController::docNew()
     sub->setObjectName(QStringLiteral("frmDocFrame"));
     sub->setWindowTitle(doc->caption());
     sub->installEventFilter(this);
+    // The frame's own menu would claim Ctrl+W and Ctrl+F4, which are the
+    // document's Close and Exit.
+    if (QMenu *system = sub->systemMenu())
+        for (QAction *action : system->actions())
+            action->setShortcuts({});
     connect(doc, &DocWindow::captionChanged, this, [this, doc] {
         if (doc == m_window.activeDocument())
             showTitle(doc);
