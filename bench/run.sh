@@ -4,8 +4,8 @@
 #
 #   bash bench/run.sh                    # everything
 #   TYPING_ARGS="--sizes 10 --chars 500" bash bench/run.sh
-#   VORNA_BENCH_DOC_STATE=0 bash bench/run.sh   # shared bench with normal-size
-#                                               # document windows (see README)
+#   VORNA_BENCH_DOC_STATE=2 bash bench/run.sh   # shared bench with maximised
+#                                               # document windows
 #   SKIP_SETUP=1 / SKIP_SHARED=1         # leave out the package check / the shared bench
 #
 # Logs go to build-release/bench-logs/.
@@ -43,14 +43,14 @@ else
     echo "== shared editor_bench.sh =="
     # The program keeps its settings beside itself when that folder is writable,
     # so a staged copy gets its own VORNA.ini and no run touches the build tree.
-    # WindowState=2 opens document windows maximised: the main window's title
-    # then names the file, which is what the shared bench waits for.
+    # VORNA_BENCH_DOC_STATE=0|2 fixes the document windows' state; by default
+    # the program's own default is measured.
     stage=$(mktemp -d /tmp/vorna-bench.XXXXXX)
     trap 'rm -rf "$stage"' EXIT
     cp build-release/src/vorna "$stage/" &&
         cp -r build-release/src/data build-release/src/help "$stage/" || exit 1
-    if [ "${VORNA_BENCH_DOC_STATE:-2}" != none ]; then
-        printf '[Editor]\nWindowState=%s\n' "${VORNA_BENCH_DOC_STATE:-2}" > "$stage/VORNA.ini"
+    if [ "${VORNA_BENCH_DOC_STATE:-none}" != none ]; then
+        printf '[Editor]\nWindowState=%s\n' "${VORNA_BENCH_DOC_STATE}" > "$stage/VORNA.ini"
     fi
     BENCH_NAME=${BENCH_NAME:-vorna} bash "$shared" "$stage/vorna" | tee "$logs/editor_bench.log"
     shared_status=${PIPESTATUS[0]}

@@ -7,10 +7,9 @@
 // start-up is cold each time and the peak RSS belongs to that size alone. The
 // parent collects the children's RESULT lines and prints a table.
 //
-// Document windows open maximised by default (--doc-state 2): a normal one
-// opens at its minimum size with a text view 0 px high, which paints nothing
-// and would flatter every figure. The RESULT line gives the view's size and
-// the number of paints while typing, so such a run shows.
+// Document windows open in the program's own default state unless --doc-state
+// says otherwise (0 normal, 2 maximised). The RESULT line gives the view's size
+// and the number of paints while typing, so a run that painted nothing shows.
 #include "AppContext.h"
 #include "DesktopSeams.h"
 #include "DocWindow.h"
@@ -493,7 +492,7 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars, int doc
 int main(int argc, char *argv[])
 {
     bool child = false;
-    int docState = 2;
+    int docState = -1;
     bool noWrap = false;
     const char *emitPath = nullptr;
     const char *dumpPath = nullptr;
@@ -521,7 +520,7 @@ int main(int argc, char *argv[])
             for (const QByteArray &s : QByteArray(argv[++i]).split(','))
                 sizes.append(s.toDouble());
         } else if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("usage: %s [--sizes 1,10] [--chars 2000] [--doc-state 2] [--no-wrap]\n"
+            std::printf("usage: %s [--sizes 1,10] [--chars 2000] [--doc-state N] [--no-wrap]\n"
                         "       %s --run --size-mb N [--chars N] [--doc-state N] [--dump FILE]\n"
                         "             one size, RESULT line only; --dump writes 'code ms' per typed character\n"
                         "--doc-state: document windows open normal (0) or maximised (2, default);\n"
