@@ -45,6 +45,12 @@ public:
     }
     std::optional<QColor> color(const QColor &) override { return std::nullopt; }
     std::optional<QFont> font(const QFont &) override { return std::nullopt; }
+    QQueue<std::optional<FontChoice>> fontChoices; // nullopt (cancel) when empty
+    std::optional<FontChoice> fontWithColor() override
+    {
+        asked.append({QStringLiteral("fontWithColor"), {}, {}});
+        return fontChoices.isEmpty() ? std::nullopt : fontChoices.dequeue();
+    }
 
     int count(const QString &kind) const
     {

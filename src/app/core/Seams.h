@@ -8,6 +8,14 @@
 #include <QUrl>
 #include <optional>
 
+// What the font chooser of the FONT command returns: the font with its
+// effects (bold, italic, strike-out, underline) and a colour.
+struct FontChoice
+{
+    QFont font;
+    QColor color;
+};
+
 // One entry of a file dialog's type list: what the user reads, and the patterns
 // it stands for ("*.htm;*.html").
 struct FileFilter
@@ -35,6 +43,8 @@ public:
     virtual QString saveFileName(const QString &title, const QList<FileFilter> &filters, const QString &folder) = 0;
     virtual std::optional<QColor> color(const QColor &initial) = 0;
     virtual std::optional<QFont> font(const QFont &initial) = 0;
+    // Font, effects and colour together; starts from the previous choice.
+    virtual std::optional<FontChoice> fontWithColor() = 0;
 };
 
 // The desktop's "open" verb: a file, a web address or a mailto: link.

@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -98,6 +102,48 @@ std::optional<QFont> QtPrompts::font(const QFont &initial)
     if (!ok)
         return std::nullopt;
     return f;
+}
+
+std::optional<FontChoice> QtPrompts::fontWithColor()
+{
+    // The standard font chooser with a colour button beside it; it opens on the
+    // previous choice.
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(QStringLiteral("Písmo"));
+    auto *column = new QVBoxLayout(&dialog);
+    auto *fonts = new QFontDialog(&dialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons);
+    fonts->setCurrentFont(m_lastFont.font);
+    column->addWidget(fonts);
+    QColor color = m_lastFont.color.isValid() ? m_lastFont.color : QColor(Qt::black);
+    auto *colorButton = new QPushButton(QStringLiteral("&Barva..."), &dialog);
+    const auto showColor = [&] {
+        QPixmap swatch(16, 16);
+        swatch.fill(color);
+        colorButton->setIcon(QIcon(swatch));
+    };
+    showColor();
+    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor c = QColorDialog::getColor(color, &dialog);
+        if (c.isValid()) {
+            color = c;
+            showColor();
+        }
+    });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušit"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(colorButton);
+    row->addStretch(1);
+    row->addWidget(buttons);
+    column->addLayout(row);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    m_lastFont = {fonts->currentFont(), color};
+    return m_lastFont;
 }
 
 bool DesktopShell::open(const QUrl &url)

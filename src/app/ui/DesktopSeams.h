@@ -17,9 +17,11 @@ public:
     QString saveFileName(const QString &title, const QList<FileFilter> &filters, const QString &folder) override;
     std::optional<QColor> color(const QColor &initial) override;
     std::optional<QFont> font(const QFont &initial) override;
+    std::optional<FontChoice> fontWithColor() override;
 
 private:
     QWidget *m_parent = nullptr;
+    FontChoice m_lastFont;
 };
 
 class DesktopShell : public Shell
