@@ -79,6 +79,7 @@ DocWindow *DocumentController::docNew()
     doc->rtbText()->setSelColor(Qt::black);
     doc->setTextMode(!state.webdoc);
 
+    emit documentCreated(doc);
     QMdiSubWindow *sub = m_window.mdiArea()->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("frmDocFrame"));

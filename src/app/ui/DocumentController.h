@@ -38,6 +38,10 @@ public:
     // Status bar for the active document: changed mark and file size.
     void showFileState(DocWindow *doc);
 
+signals:
+    // A new document window exists and is about to be shown.
+    void documentCreated(DocWindow *doc);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -9,6 +9,7 @@
 #include "SessionSettings.h"
 #include "StatusBar.h"
 #include "Twips.h"
+#include "WebCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,6 +116,11 @@ MainWindow::MainWindow(AppContext &context)
 
     m_modes = new ModeController(*this);
     m_documents = new DocumentController(*this);
+    m_web = new WebCommands(*this);
+    connect(m_documents, &DocumentController::documentCreated, this, [this](DocWindow *doc) {
+        connect(doc->rtbText(), &RichTextBox::keyDown, m_web,
+                [this, doc](QKeyEvent *event, bool *handled) { m_web->keyDown(doc, event, handled); });
+    });
     connect(m_status, &StatusBar::saveRequested, this, [this] { m_commands->run(Command::Save); });
     registerCommands();
     showDocumentMenus(false);
@@ -332,7 +338,6 @@ void MainWindow::buildMenus()
     QMenu *window = m_menus.value(MenuId::Window);
     window->addSeparator();
     connect(window, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
-    // The HTML menu's commands arrive with the HTML catalogue; until then it is empty.
 }
 
 void MainWindow::registerCommands()
@@ -357,6 +362,8 @@ void MainWindow::registerCommands()
     c.setHandler(Command::WebMode, [&modes, this] {
         m_context.shell.webdoc ? modes.modeText() : modes.modeWeb();
     });
+    c.setHandler(Command::ColorCode, [&modes] { modes.dWebColorCode(); });
+    c.setHandler(Command::StepCode, [&modes] { modes.dWebStepCode(); });
     c.setHandler(Command::FlagFormat, [&modes] { modes.toggleFormatFlag(); });
     c.setHandler(Command::FlagWysiwyg, [&modes] { modes.toggleWysiwygFlag(); });
     c.setHandler(Command::FlagHtml, [&modes] { modes.toggleHtmlFlag(); });

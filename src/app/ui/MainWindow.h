@@ -19,6 +19,7 @@ class QMenu;
 class QTabBar;
 class QToolBar;
 class StatusBar;
+class WebCommands;
 
 // mdiMain: the frame around the documents. It builds its regions from the action
 // tables and wires them to the controllers; the work itself happens there.
@@ -33,6 +34,7 @@ public:
     CommandRegistry &commands() { return *m_commands; }
     DocumentController &documents() { return *m_documents; }
     ModeController &modes() { return *m_modes; }
+    WebCommands &web() { return *m_web; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -105,6 +107,7 @@ private:
     CommandRegistry *m_commands = nullptr;
     DocumentController *m_documents = nullptr;
     ModeController *m_modes = nullptr;
+    WebCommands *m_web = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;

@@ -131,6 +131,25 @@ void ModeController::toggleAtributyFlag()
     m_window.tobAtribut()->setVisible(flipFlag(m_state.PanelHTMLAtributte, "mTatributy"));
 }
 
+// The button and the menu item each flip their own mark when clicked; the
+// switch takes the new value and both show it.
+void ModeController::dWebColorCode()
+{
+    m_state.colorcode = !m_state.colorcode;
+    m_window.button(m_window.tobPanLeft(), QStringLiteral("colorcode"))->setChecked(m_state.colorcode);
+    if (QAction *item = m_window.menuItem(QStringLiteral("mDcolorcode")))
+        item->setChecked(m_state.colorcode);
+}
+
+void ModeController::dWebStepCode()
+{
+    m_state.step = !m_state.step;
+    m_window.button(m_window.tobPanLeft(), QStringLiteral("step"))->setChecked(m_state.step);
+    if (QAction *item = m_window.menuItem(QStringLiteral("mDstep")))
+        item->setChecked(m_state.step);
+    m_window.picStep()->setVisible(m_state.step);
+}
+
 void ModeController::syncCheckMarks()
 {
     const auto check = [&](const char *name, bool on) {
@@ -142,6 +161,7 @@ void ModeController::syncCheckMarks()
     check("mThtml", m_state.PanelHTML);
     check("mTatributy", m_state.PanelHTMLAtributte);
     check("mDstep", m_state.step);
+    check("mDcolorcode", m_state.colorcode);
     check("mTweb", m_state.webdoc);
 }
 

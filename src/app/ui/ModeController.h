@@ -28,6 +28,11 @@ public:
     void toggleHtmlFlag();     // mThtml: PanelHTML drives picWeb
     void toggleAtributyFlag(); // mTatributy: PanelHTMLAtributte drives tobAtribut
 
+    // The colour-coding switch (colorcode button, mDcolorcode item).
+    void dWebColorCode();
+    // The step panel switch (step button, mDstep item).
+    void dWebStepCode();
+
     // Check marks of the Tools items and mDstep, from the flags.
     void syncCheckMarks();
     // The step panel shows exactly when the shell is in web mode and step is pressed.

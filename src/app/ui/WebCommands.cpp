@@ -1,0 +1,239 @@
+#include "WebCommands.h"
+
+#include "ButtonIcons.h"
+#include "DocWindow.h"
+#include "MainWindow.h"
+#include "WebKeys.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolBar>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace {
+
+// Bars whose clicks give the focus back to the text: every HTML bar but the first.
+bool barReturnsFocus(const QString &bar)
+{
+    return bar != QLatin1String("tobHTML");
+}
+
+// "<BLOCKQUOTE> Odsazená citace" -> "BLOCKQUOTE": the picture of a tag button.
+QString tagLabel(const char *tooltip, const char *key)
+{
+    const QString tip = QString::fromUtf8(tooltip);
+    if (tip.startsWith(QLatin1Char('<'))) {
+        const qsizetype end = tip.indexOf(QRegularExpression(QStringLiteral("[ >]")), 1);
+        return tip.mid(1, end < 0 ? -1 : end - 1);
+    }
+    return QString::fromLatin1(key).toUpper();
+}
+
+} // namespace
+
+WebCommands::WebCommands(MainWindow &window)
+    : QObject(&window)
+    , m_window(window)
+    , m_layer(window.context().editor, window.context().shell, window.context().prompts)
+{
+    buildHtmlBars();
+    buildHtmlMenu();
+    buildAttributeBar();
+}
+
+bool WebCommands::isAvailable(const HtmlEntry &entry)
+{
+    return entry.action != HtmlAction::Dialog;
+}
+
+void WebCommands::buildHtmlBars()
+{
+    QHash<QString, QToolBar *> bars;
+    for (QToolBar *bar : m_window.htmlBars())
+        bars.insert(bar->objectName(), bar);
+    QHash<QString, QMenu *> dropDowns;
+    for (const HtmlButtonRow &row : HtmlCatalogue::buttons()) {
+        QToolBar *bar = bars.value(QLatin1String(row.bar));
+        if (!bar)
+            continue;
+        const QString barName = QLatin1String(row.bar);
+        const QString key = QLatin1String(row.key);
+        auto *action = new QAction(buttonIcon(QString(), tagLabel(row.tooltip, row.key)), QString::fromUtf8(row.tooltip), bar);
+        action->setObjectName(key);
+        action->setToolTip(QString::fromUtf8(row.tooltip));
+        action->setEnabled(isAvailable(row.entry));
+        const HtmlEntry entry = row.entry;
+        if (row.parentKey) {
+            // The drop-down entries keep the focus where it is.
+            QMenu *&menu = dropDowns[barName + QLatin1Char('/') + QLatin1String(row.parentKey)];
+            if (!menu)
+                menu = new QMenu(bar);
+            menu->addAction(action);
+            connect(action, &QAction::triggered, this, [this, entry] { run(entry, false); });
+            if (QAction *parent = htmlButton(barName, QLatin1String(row.parentKey))) {
+                parent->setMenu(menu);
+                if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(parent)))
+                    button->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+        } else {
+            bar->addAction(action);
+            if (QWidget *w = bar->widgetForAction(action)) {
+                w->setObjectName(key);
+                w->setAccessibleName(action->text());
+            }
+            const bool focus = barReturnsFocus(barName);
+            connect(action, &QAction::triggered, this, [this, entry, focus] { run(entry, focus); });
+        }
+        m_buttons.insert(barName + QLatin1Char('/') + key, action);
+    }
+}
+
+void WebCommands::buildHtmlMenu()
+{
+    QHash<QString, QMenu *> menus;
+    menus.insert(QStringLiteral("mHTML"), m_window.menu(QStringLiteral("mHTML")));
+    const auto rows = HtmlCatalogue::menu();
+    const auto isParent = [&](const char *name) {
+        for (const HtmlMenuRow &r : rows)
+            if (name && r.parent && qstrcmp(r.parent, name) == 0)
+                return true;
+        return false;
+    };
+    for (const HtmlMenuRow &row : rows) {
+        QMenu *parent = menus.value(QLatin1String(row.parent));
+        if (!parent)
+            continue;
+        if (!row.name) {
+            parent->addSeparator();
+            continue;
+        }
+        const QString name = QLatin1String(row.name);
+        if (isParent(row.name)) {
+            QMenu *sub = parent->addMenu(QString::fromUtf8(row.caption));
+            sub->setObjectName(name);
+            sub->menuAction()->setObjectName(name);
+            menus.insert(name, sub);
+            continue;
+        }
+        auto *action = parent->addAction(QString::fromUtf8(row.caption));
+        action->setObjectName(name);
+        action->setEnabled(isAvailable(row.entry));
+        const HtmlEntry entry = row.entry;
+        connect(action, &QAction::triggered, this, [this, entry] { run(entry, false); });
+        m_menuItems.insert(name, action);
+        m_menuEntries.insert(name, entry);
+    }
+}
+
+void WebCommands::buildAttributeBar()
+{
+    QToolBar *bar = m_window.tobAtribut();
+    for (const AttributeButtonRow &row : HtmlCatalogue::attributeButtons()) {
+        const QString key = QLatin1String(row.key);
+        const QString tooltip = QString::fromUtf8(row.tooltip);
+        QString label = row.kind == AttributeKind::Attribute ? QString::fromLatin1(row.name).trimmed().chopped(1)
+                                                             : tooltip.section(QLatin1Char(' '), 0, 0);
+        auto *action = new QAction(buttonIcon(QString(), label.remove(QLatin1Char('&')).remove(QLatin1Char(';'))),
+                                   tooltip, bar);
+        action->setObjectName(key);
+        // A tool tip shows a single "&" only when it is doubled.
+        action->setToolTip(QString(tooltip).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        action->setIconText(tooltip);
+        bar->addAction(action);
+        if (QWidget *w = bar->widgetForAction(action)) {
+            w->setObjectName(key);
+            w->setAccessibleName(tooltip);
+            w->setToolTip(tooltip);
+        }
+        const AttributeButtonRow *rowPtr = &row;
+        connect(action, &QAction::triggered, this, [this, rowPtr] { attributeClicked(*rowPtr); });
+        m_buttons.insert(QStringLiteral("tobAtribut/") + key, action);
+    }
+}
+
+void WebCommands::run(const HtmlEntry &entry, bool focusBack)
+{
+    DocWindow *doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    RichTextBox &text = *doc->rtbText();
+    switch (entry.action) {
+    case HtmlAction::Snippet:
+        m_layer.insert(text, QString::fromUtf8(entry.text), entry.coloured ? QString::fromUtf8(entry.coloured) : QString());
+        break;
+    case HtmlAction::PairedTag:
+        m_layer.dHTtag(text, QString::fromLatin1(entry.text));
+        break;
+    case HtmlAction::Anchor:
+        m_layer.iAnchor(text);
+        break;
+    case HtmlAction::Comment:
+        m_layer.iComment(text);
+        break;
+    case HtmlAction::Font:
+        m_layer.iFont(text);
+        break;
+    case HtmlAction::Menu:
+        if (QAction *item = htmlMenuItem(QLatin1String(entry.text)); item && item->isEnabled())
+            run(m_menuEntries.value(QLatin1String(entry.text)), false);
+        break;
+    case HtmlAction::DivWrap:
+        divWrap(QLatin1String(entry.text));
+        break;
+    case HtmlAction::Dialog:
+        return; // the tag dialogs arrive with their own commands
+    }
+    if (focusBack)
+        text.setFocus();
+}
+
+void WebCommands::divWrap(const QString &align)
+{
+    DocWindow *doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    const QString value = QLatin1Char('"') + align + QLatin1Char('"');
+    // Coloured, the ">" and the selection stay in the value colour.
+    m_layer.insert(*doc->rtbText(), QStringLiteral("<DIV ALIGN=") + value + QStringLiteral(">{S}</DIV>"),
+                   QStringLiteral("{tag}<DIV{attr} ALIGN={value}") + value + QStringLiteral(">{S}{tag}</DIV{plain}>"));
+}
+
+void WebCommands::attributeClicked(const AttributeButtonRow &row)
+{
+    DocWindow *doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    const QString templ = HtmlCatalogue::attributeTemplate(row);
+    m_layer.insert(*doc->rtbText(), templ);
+    doc->rtbText()->setFocus();
+}
+
+void WebCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    m_layer.saveSelection(*doc->rtbText());
+    if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
+        doc->rtbText()->setSelText(QStringLiteral("\t"));
+        *handled = true;
+        return;
+    }
+    if (!m_window.context().shell.webdoc)
+        return;
+    const bool ctrl = mods == Qt::ControlModifier;
+    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!ctrl && !ctrlShift)
+        return;
+    const int key = webKeyOf(event->key());
+    for (const WebKeyRow &row : HtmlCatalogue::webKeys()) {
+        if (row.shift == ctrlShift && row.key == key) {
+            run(row.entry, false);
+            *handled = true;
+            return;
+        }
+    }
+    // Other Ctrl+Shift keys do nothing in web mode.
+    if (ctrlShift && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        *handled = true;
+}

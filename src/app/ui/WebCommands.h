@@ -1,0 +1,50 @@
+#pragma once
+
+#include "HtmlCatalogue.h"
+#include "InsertionLayer.h"
+
+#include <QHash>
+#include <QObject>
+
+class DocWindow;
+class MainWindow;
+class QAction;
+class QKeyEvent;
+class QToolBar;
+
+// The HTML tool bars, the HTML menu, the attribute bar and the web keys, all
+// read from the catalogue tables and sent through the insertion layer.
+class WebCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WebCommands(MainWindow &window);
+
+    InsertionLayer &layer() { return m_layer; }
+
+    // Runs one catalogue entry on the active document; `focusBack` gives the
+    // keyboard focus back to the text afterwards.
+    void run(const HtmlEntry &entry, bool focusBack);
+    // A click on the attribute bar.
+    void attributeClicked(const AttributeButtonRow &row);
+    // The Ctrl and Ctrl+Shift keys of web mode, and Tab in both modes.
+    void keyDown(DocWindow *doc, QKeyEvent *event, bool *handled);
+
+    QAction *htmlButton(const QString &bar, const QString &key) const { return m_buttons.value(bar + QLatin1Char('/') + key); }
+    QAction *attributeButton(const QString &key) const { return m_buttons.value(QStringLiteral("tobAtribut/") + key); }
+    QAction *htmlMenuItem(const QString &name) const { return m_menuItems.value(name); }
+
+private:
+    void buildHtmlBars();
+    void buildHtmlMenu();
+    void buildAttributeBar();
+    // Dialog entries wait for their dialogs; until then their items are disabled.
+    static bool isAvailable(const HtmlEntry &entry);
+    void divWrap(const QString &align);
+
+    MainWindow &m_window;
+    InsertionLayer m_layer;
+    QHash<QString, QAction *> m_buttons;
+    QHash<QString, QAction *> m_menuItems;
+    QHash<QString, HtmlEntry> m_menuEntries;
+};
