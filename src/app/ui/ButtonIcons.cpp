@@ -45,11 +45,16 @@ private:
 
 } // namespace
 
-QIcon buttonIcon(const QString &themeName, const QString &key)
+QIcon tagIcon(const QString &tag)
+{
+    return QIcon(new LabelIconEngine(tag.left(3)));
+}
+
+QIcon buttonIcon(const QString &themeName, const QString &button)
 {
     if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
         return QIcon::fromTheme(themeName);
-    QString label = key.left(3);
+    QString label = button.section(QLatin1Char('/'), 1).left(3);
     if (!label.isEmpty())
         label[0] = label[0].toUpper();
     return QIcon(new LabelIconEngine(label));

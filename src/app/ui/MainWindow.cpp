@@ -182,13 +182,15 @@ void MainWindow::buildCentre()
 void MainWindow::buildToolBars()
 {
     const auto addButtons = [this](QToolBar *bar, std::span<const ButtonRow> rows) {
+        const QString barName = bar->objectName();
         for (const ButtonRow &row : rows) {
             if (!row.key) {
                 bar->addSeparator();
                 continue;
             }
             const QString key = QLatin1String(row.key);
-            auto *action = new QAction(buttonIcon(QLatin1String(row.icon), key), QString::fromUtf8(row.tooltip).trimmed(), bar);
+            auto *action = new QAction(buttonIcon(QLatin1String(row.icon), barName + QLatin1Char('/') + key),
+                                       QString::fromUtf8(row.tooltip).trimmed(), bar);
             action->setObjectName(key);
             action->setToolTip(QString::fromUtf8(row.tooltip));
             action->setCheckable(row.checkable);

@@ -20,15 +20,16 @@ bool barReturnsFocus(const QString &bar)
     return bar != QLatin1String("tobHTML");
 }
 
-// "<BLOCKQUOTE> Odsazená citace" -> "BLOCKQUOTE": the picture of a tag button.
-QString tagLabel(const char *tooltip, const char *key)
+// A tag button shows its tag ("<BLOCKQUOTE> Odsazená citace"); the others
+// (comment, special characters, colours) have pictures of their own.
+QIcon htmlButtonIcon(const HtmlButtonRow &row)
 {
-    const QString tip = QString::fromUtf8(tooltip);
-    if (tip.startsWith(QLatin1Char('<'))) {
+    const QString tip = QString::fromUtf8(row.tooltip);
+    if (tip.startsWith(QLatin1Char('<')) && !tip.startsWith(QLatin1String("<!"))) {
         const qsizetype end = tip.indexOf(QRegularExpression(QStringLiteral("[ >]")), 1);
-        return tip.mid(1, end < 0 ? -1 : end - 1);
+        return tagIcon(tip.mid(1, end < 0 ? -1 : end - 1));
     }
-    return QString::fromLatin1(key).toUpper();
+    return buttonIcon(QString(), QLatin1String(row.bar) + QLatin1Char('/') + QLatin1String(row.key));
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void WebCommands::buildHtmlBars()
             continue;
         const QString barName = QLatin1String(row.bar);
         const QString key = QLatin1String(row.key);
-        auto *action = new QAction(buttonIcon(QString(), tagLabel(row.tooltip, row.key)), QString::fromUtf8(row.tooltip), bar);
+        auto *action = new QAction(htmlButtonIcon(row), QString::fromUtf8(row.tooltip), bar);
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf8(row.tooltip));
         action->setEnabled(isAvailable(row.entry));
@@ -133,10 +134,7 @@ void WebCommands::buildAttributeBar()
     for (const AttributeButtonRow &row : HtmlCatalogue::attributeButtons()) {
         const QString key = QLatin1String(row.key);
         const QString tooltip = QString::fromUtf8(row.tooltip);
-        QString label = row.kind == AttributeKind::Attribute ? QString::fromLatin1(row.name).trimmed().chopped(1)
-                                                             : tooltip.section(QLatin1Char(' '), 0, 0);
-        auto *action = new QAction(buttonIcon(QString(), label.remove(QLatin1Char('&')).remove(QLatin1Char(';'))),
-                                   tooltip, bar);
+        auto *action = new QAction(buttonIcon(QString(), QStringLiteral("tobAtribut/") + key), tooltip, bar);
         action->setObjectName(key);
         // A tool tip shows a single "&" only when it is doubled.
         action->setToolTip(QString(tooltip).replace(QLatin1Char('&'), QStringLiteral("&&")));
