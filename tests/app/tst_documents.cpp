@@ -320,6 +320,9 @@ private slots:
         f.prompts.fileNames.enqueue(f.path("k.txt"));
         QTest::keyClick(f.window->activeDocument()->rtbText()->view(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.readFile("k.txt"), QByteArray("abc"));
+        f.window->menuItem("mEselectall")->trigger();
+        QCOMPARE(f.window->activeDocument()->rtbText()->selLength(), 3);
+        QCOMPARE(f.window->activeDocument()->rtbText()->selStart(), 0);
         QTest::keyClick(f.window->activeDocument()->rtbText()->view(), Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(f.window->documentWindows().size(), 1);
         f.prompts.fileNames.enqueue(f.path("k2.txt"));

@@ -360,6 +360,10 @@ void MainWindow::registerCommands()
     c.setHandler(Command::MainExit, [this] { exitAtOnce(); });
     c.setHandler(Command::Quit, [this] { close(); });
     c.setHandler(Command::Help, [this] { showHelp(); });
+    c.setHandler(Command::SelectAll, [this] {
+        if (DocWindow *doc = activeDocument())
+            doc->rtbText()->select(0, doc->rtbText()->document()->characterCount() - 1);
+    });
 
     c.setHandler(Command::WebMode, [&modes, this] {
         m_context.shell.webdoc ? modes.modeText() : modes.modeWeb();
