@@ -27,6 +27,9 @@ class Builder
 public:
     void add(PieceStyle style, const QString &text)
     {
+        // A style switch without text is one piece however often it is named.
+        if (style == PieceStyle::ValueOff && text.isEmpty() && !m_pieces.isEmpty() && m_pieces.last().style == style)
+            return;
         if (!m_pieces.isEmpty() && m_pieces.last().style == style && style != PieceStyle::ValueOff) {
             m_pieces.last().text += text;
             return;
