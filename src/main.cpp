@@ -10,8 +10,16 @@
 #include <QFontDatabase>
 #include <QIcon>
 
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
+    // The preview's web engine refuses to start as root unless its sandbox is
+    // off; for everybody else the sandbox stays on.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The web engine arrives later from a module and shares OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorna"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));
@@ -34,6 +42,8 @@ int main(int argc, char *argv[])
         shareFolder = QStringLiteral(VORNA_SHARE_DIR);
     AppContext context(AppPaths::forProgram(programFolder, shareFolder), prompts, shell, clock);
     context.screenFonts = [] { return QFontDatabase::families(); };
+    context.previewModules = {programFolder + QStringLiteral("/vorna_preview.so"),
+                              QStringLiteral(VORNA_MODULE_DIR "/vorna_preview.so")};
 
     MainWindow window(context);
     prompts.setParent(&window);

@@ -31,6 +31,9 @@ struct ShellFixture
     {
         context = std::make_unique<AppContext>(AppPaths(dir.path()), prompts, shell, clock);
         context->screenFonts = [] { return QStringList{QStringLiteral("Sans"), QStringLiteral("Arial CE"), QStringLiteral("Serif CE")}; };
+#ifdef VORNA_PREVIEW_MODULE
+        context->previewModules = {QStringLiteral(VORNA_PREVIEW_MODULE)};
+#endif
         window = std::make_unique<MainWindow>(*context);
         window->startUp();
         window->show();

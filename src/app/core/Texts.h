@@ -44,6 +44,7 @@ struct Texts
     QString msgOpenFailed = QStringLiteral("Soubor nelze otevřít:");
     QString msgBinaryFile = QStringLiteral("Soubor obsahuje binární data a nelze ho upravovat jako text:");
     QString msgSaveFailed = QStringLiteral("Soubor nelze uložit, změny zůstávají v dokumentu:");
+    QString msgPreviewMissing = QStringLiteral("Web náhled není k dispozici: modul prohlížeče se nepodařilo načíst.");
 
     QList<FileFilter> gFilterText;
     QList<FileFilter> gFilterWeb;

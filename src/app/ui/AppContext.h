@@ -24,6 +24,8 @@ struct AppContext
     Clock &clock;
     // The screen's font families, in the system's order.
     std::function<QStringList()> screenFonts;
+    // Where the preview browser module may be, in order.
+    QStringList previewModules;
     // Folder and pattern of the file panel, kept for the settings file.
     QString fileDirPath;
     QString filePattern = QStringLiteral("*.*");

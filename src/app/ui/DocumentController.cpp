@@ -335,8 +335,7 @@ void DocumentController::activated(QMdiSubWindow *sub)
     modes.syncCheckMarks();
     // Every window shows the shell's mode, whichever mode it was made in.
     doc->setTextMode(!m_context.shell.webdoc);
-    doc->setSplitView(m_context.shell.screenhalf);
-    m_window.button(m_window.tobPanLeft(), QStringLiteral("screenhalf"))->setChecked(m_context.shell.screenhalf);
+    emit activatedDocument(doc); // the preview applies the split view
     modes.syncStepPanel();
     for (const char *key : kActivationButtons)
         CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QLatin1String(key)), true);

@@ -41,6 +41,8 @@ public:
 signals:
     // A new document window exists and is about to be shown.
     void documentCreated(DocWindow *doc);
+    // A document window became the active one (after the shell's own steps).
+    void activatedDocument(DocWindow *doc);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ButtonIcons.h"
+#include "CodeCompression.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
@@ -10,6 +11,7 @@
 #include "StatusBar.h"
 #include "Twips.h"
 #include "WebCommands.h"
+#include "WebPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,6 +119,8 @@ MainWindow::MainWindow(AppContext &context)
     m_modes = new ModeController(*this);
     m_documents = new DocumentController(*this);
     m_web = new WebCommands(*this);
+    m_preview = new WebPreview(*this);
+    connect(m_documents, &DocumentController::activatedDocument, m_preview, &WebPreview::activated);
     connect(m_documents, &DocumentController::documentCreated, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::keyDown, m_web,
                 [this, doc](QKeyEvent *event, bool *handled) { m_web->keyDown(doc, event, handled); });
@@ -370,6 +374,19 @@ void MainWindow::registerCommands()
     });
     c.setHandler(Command::ColorCode, [&modes] { modes.dWebColorCode(); });
     c.setHandler(Command::StepCode, [&modes] { modes.dWebStepCode(); });
+    WebPreview &preview = *m_preview;
+    c.setHandler(Command::WebView, [this, &preview] { preview.dWebView(activeDocument()); });
+    c.setHandler(Command::WebEdit, [this, &preview] { preview.dWebEdit(activeDocument()); });
+    c.setHandler(Command::ScreenHalf, [this, &preview] { preview.dWebScreenHalf(activeDocument()); });
+    c.setHandler(Command::WebRefresh, [this, &preview] { preview.dWebRefresh(activeDocument()); });
+    c.setHandler(Command::WebBack, [this, &preview] { preview.back(activeDocument()); });
+    c.setHandler(Command::WebBrowser, [this, &preview] { preview.dWebBrowser(activeDocument()); });
+    const auto rewrite = [this](QString (*transform)(const QString &)) {
+        if (DocWindow *doc = activeDocument())
+            doc->rtbText()->replaceText(transform(doc->rtbText()->text()));
+    };
+    c.setHandler(Command::Compress, [rewrite] { rewrite(&CodeCompression::compress); });
+    c.setHandler(Command::Decompress, [rewrite] { rewrite(&CodeCompression::expand); });
     c.setHandler(Command::FlagFormat, [&modes] { modes.toggleFormatFlag(); });
     c.setHandler(Command::FlagWysiwyg, [&modes] { modes.toggleWysiwygFlag(); });
     c.setHandler(Command::FlagHtml, [&modes] { modes.toggleHtmlFlag(); });

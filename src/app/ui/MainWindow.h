@@ -20,6 +20,7 @@ class QTabBar;
 class QToolBar;
 class StatusBar;
 class WebCommands;
+class WebPreview;
 
 // mdiMain: the frame around the documents. It builds its regions from the action
 // tables and wires them to the controllers; the work itself happens there.
@@ -35,6 +36,7 @@ public:
     DocumentController &documents() { return *m_documents; }
     ModeController &modes() { return *m_modes; }
     WebCommands &web() { return *m_web; }
+    WebPreview &preview() { return *m_preview; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -108,6 +110,7 @@ private:
     DocumentController *m_documents = nullptr;
     ModeController *m_modes = nullptr;
     WebCommands *m_web = nullptr;
+    WebPreview *m_preview = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;

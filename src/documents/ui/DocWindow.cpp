@@ -86,29 +86,36 @@ void DocWindow::setTextMode(bool textMode)
     docLayout();
 }
 
-void DocWindow::setSplitView(bool split)
+DocWindow::~DocWindow() = default;
+
+void DocWindow::setView(View view)
 {
-    m_split = split;
+    m_view = view;
+    m_text->setVisible(view != View::Preview);
+    if (QWidget *page = browser())
+        page->setVisible(view != View::Editing);
     docLayout();
 }
 
-void DocWindow::setBrowser(QWidget *browser)
+void DocWindow::setPageView(std::unique_ptr<PageView> page)
 {
-    m_browser = browser;
-    if (browser)
-        browser->setParent(this);
+    m_page = std::move(page);
+    if (QWidget *w = browser()) {
+        w->setParent(this);
+        w->setVisible(m_view != View::Editing);
+    }
     docLayout();
 }
 
 void DocWindow::docLayout()
 {
     const int rulerHeight = int(kRulerHeightTwips / kTwipsPerPixel);
-    const DocLayoutGeometry g = ::docLayout(width(), height(), m_split, m_rulerVisible, rulerHeight);
+    const DocLayoutGeometry g = ::docLayout(width(), height(), m_view == View::Split, m_rulerVisible, rulerHeight);
     m_text->setGeometry(g.text);
     if (m_rulerVisible)
         m_ruler->setGeometry(g.ruler);
-    if (m_browser)
-        m_browser->setGeometry(g.browser);
+    if (QWidget *page = browser())
+        page->setGeometry(g.browser);
 }
 
 QMdiSubWindow *DocWindow::subWindow() const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "PageView.h"
 #include "RichTextBox.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QMdiSubWindow;
 
@@ -16,6 +18,7 @@ class DocWindow : public QWidget
     Q_OBJECT
 public:
     explicit DocWindow(const QString &caption, QWidget *parent = nullptr);
+    ~DocWindow() override;
 
     RichTextBox *rtbText() const { return m_text; }
     QWidget *picRuler() const { return m_ruler; }
@@ -32,12 +35,15 @@ public:
     void setTextMode(bool textMode);
     bool rulerVisible() const { return m_rulerVisible; }
 
-    // Split view (source above, page below) for DocLayout.
-    void setSplitView(bool split);
-    bool splitView() const { return m_split; }
-    // The preview browser, created by the preview on first use.
-    void setBrowser(QWidget *browser);
-    QWidget *browser() const { return m_browser; }
+    // Editing shows the text, preview the page, split both (text above).
+    enum class View { Editing, Preview, Split };
+    void setView(View view);
+    View view() const { return m_view; }
+
+    // The preview browser, made by the preview on first use.
+    void setPageView(std::unique_ptr<PageView> page);
+    PageView *pageView() const { return m_page.get(); }
+    QWidget *browser() const { return m_page ? m_page->widget() : nullptr; }
 
     void docLayout();
 
@@ -54,7 +60,7 @@ private:
     QString m_caption;
     RichTextBox *m_text = nullptr;
     QWidget *m_ruler = nullptr;
-    QPointer<QWidget> m_browser;
+    std::unique_ptr<PageView> m_page; // its widget is our child
     bool m_rulerVisible = true;
-    bool m_split = false;
+    View m_view = View::Editing;
 };

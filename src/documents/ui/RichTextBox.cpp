@@ -184,6 +184,17 @@ void RichTextBox::setText(const QString &text)
     setTextCursor(c);
 }
 
+void RichTextBox::replaceText(const QString &text)
+{
+    QTextCursor c(m_document);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.setCharFormat(QTextCharFormat());
+    c.insertText(text, QTextCharFormat());
+    c.endEditBlock();
+    setTextCursor(c);
+}
+
 bool RichTextBox::isEmpty() const
 {
     return m_document->isEmpty();

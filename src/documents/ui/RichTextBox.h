@@ -40,6 +40,8 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+    // Rewrites the whole text as plain text in one undoable step.
+    void replaceText(const QString &text);
     bool isEmpty() const;
 
     int selStart() const;

@@ -1,0 +1,176 @@
+// The page preview: views, split layout, activation, refresh, the desktop's
+// browser, and the rewrites of the Document menu.
+#include "CommandRegistry.h"
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "ModeController.h"
+#include "ShellFixture.h"
+#include "WebPreview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolBar>
+
+namespace {
+
+bool webEngineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    maps.open(QIODevice::ReadOnly);
+    return maps.readAll().contains("libQt6WebEngineCore");
+}
+
+// Waits until the document's page has loaded and reports its title.
+QString loadedTitle(DocWindow *doc)
+{
+    bool loaded = false;
+    doc->pageView()->onLoadFinished = [&](bool) { loaded = true; };
+    if (!QTest::qWaitFor([&] { return loaded; }, 30000))
+        return QStringLiteral("<timeout>");
+    doc->pageView()->onLoadFinished = nullptr;
+    return doc->pageView()->title();
+}
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+    static bool pressed(MainWindow &w, const char *key) { return w.button(w.tobPanLeft(), key)->isChecked(); }
+    static bool enabled(MainWindow &w, const char *key) { return w.button(w.tobPanLeft(), key)->isEnabled(); }
+
+private slots:
+    void theEngineWaitsForTheFirstPreview()
+    {
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        f.window->documents().docNew();
+        f.window->documents().docNew();
+        QVERIFY(!webEngineLoaded());
+        QVERIFY(!f.window->activeDocument()->pageView());
+    }
+
+    void previewOfANewDocumentShowsTempPage()
+    {
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        MainWindow &w = *f.window;
+        DocWindow *doc = w.documents().docNew();
+        doc->rtbText()->setText(QStringLiteral("<HTML><HEAD><TITLE>Příliš žluťoučký</TITLE></HEAD><BODY>x</BODY></HTML>"));
+        w.menuItem("mDwebview")->trigger();
+        QVERIFY(doc->pageView());
+        QCOMPARE(loadedTitle(doc), QStringLiteral("Příliš žluťoučký"));
+        QVERIFY(f.readFile("temp.htm").contains("<TITLE>P\xc5\x99\xc3\xadli\xc5\xa1"));
+        QVERIFY(doc->browser()->isVisible() && !doc->rtbText()->isVisible());
+        QVERIFY(!pressed(w, "edit") && pressed(w, "view") && !pressed(w, "screenhalf"));
+        QVERIFY(enabled(w, "refresh") && enabled(w, "back") && w.menuItem("mDrefresh")->isEnabled());
+        QVERIFY(doc->isUnsaved()); // the page is a copy; the document keeps its state
+
+        // Back to editing.
+        w.menuItem("mDedit")->trigger();
+        QVERIFY(!doc->browser()->isVisible() && doc->rtbText()->isVisible());
+        QVERIFY(pressed(w, "edit") && !pressed(w, "view"));
+        QVERIFY(!enabled(w, "refresh") && !enabled(w, "back") && !w.menuItem("mDback")->isEnabled());
+
+        // Refresh writes the page again and reloads what the browser shows.
+        w.menuItem("mDwebview")->trigger();
+        QCOMPARE(loadedTitle(doc), QStringLiteral("Příliš žluťoučký"));
+        doc->rtbText()->setText(QStringLiteral("<TITLE>druhý</TITLE>"));
+        bool loaded = false;
+        doc->pageView()->onLoadFinished = [&](bool) { loaded = true; };
+        w.menuItem("mDrefresh")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        QCOMPARE(doc->pageView()->title(), QStringLiteral("druhý"));
+    }
+
+    void previewOfASavedDocumentSavesItFirst()
+    {
+        ShellFixture f;
+        MainWindow &w = *f.window;
+        const QString path = f.writeFile("page.htm", "<TITLE>one</TITLE>");
+        QVERIFY(w.documents().docOpen(path));
+        DocWindow *doc = w.activeDocument();
+        doc->rtbText()->setText(QStringLiteral("<TITLE>two</TITLE>"));
+        QVERIFY(doc->isChanged());
+        w.button(w.tobPanLeft(), "view")->trigger();
+        QCOMPARE(loadedTitle(doc), QStringLiteral("two"));
+        QVERIFY(!doc->isChanged());
+        QCOMPARE(f.readFile("page.htm"), QByteArray("<TITLE>two</TITLE>"));
+        QCOMPARE(doc->pageView()->url(), QUrl::fromLocalFile(path));
+        QVERIFY(!QFile::exists(f.path("temp.htm")));
+
+        // F12 hands the same file to the desktop.
+        w.menuItem("mDbrowser")->trigger();
+        QCOMPARE(f.shell.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    void splitViewLayoutAndActivation()
+    {
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        MainWindow &w = *f.window;
+        DocWindow *first = w.documents().docNew();
+        first->subWindow()->resize(600, 500);
+        w.button(w.tobPanLeft(), "screenhalf")->trigger();
+        QVERIFY(f.context->shell.screenhalf);
+        QCOMPARE(first->view(), DocWindow::View::Split);
+        QVERIFY(pressed(w, "screenhalf") && !pressed(w, "edit") && !pressed(w, "view"));
+        QVERIFY(w.menuItem("mDscreenhalf")->isChecked());
+        QVERIFY(first->rtbText()->isVisible() && first->browser()->isVisible());
+        const QRect text = first->rtbText()->geometry(), page = first->browser()->geometry();
+        QCOMPARE(text.top(), 0);
+        QCOMPARE(page.top(), text.height());
+        QCOMPARE(text.width(), first->width());
+        QVERIFY(qAbs(text.height() - page.height()) <= 1);
+        first->subWindow()->resize(700, 300);
+        QTRY_COMPARE(first->browser()->geometry().top(), first->rtbText()->height());
+        QCOMPARE(first->browser()->width(), first->width());
+
+        // A window activated while the flag is on shows split too.
+        DocWindow *second = w.documents().docNew();
+        QCOMPARE(second->view(), DocWindow::View::Split);
+        QVERIFY(QFile::exists(f.path("temp.htm")));
+
+        // Preview and editing leave the flag alone; the check item turns it off.
+        w.menuItem("mDwebview")->trigger();
+        QCOMPARE(second->view(), DocWindow::View::Preview);
+        QVERIFY(f.context->shell.screenhalf && !pressed(w, "screenhalf"));
+        w.menuItem("mDscreenhalf")->trigger(); // from preview: split again
+        QCOMPARE(second->view(), DocWindow::View::Split);
+        w.menuItem("mDscreenhalf")->trigger();
+        QVERIFY(!f.context->shell.screenhalf);
+        QCOMPARE(second->view(), DocWindow::View::Editing);
+        w.mdiArea()->setActiveSubWindow(first->subWindow());
+        QCOMPARE(first->view(), DocWindow::View::Editing);
+        QVERIFY(pressed(w, "edit"));
+    }
+
+    void compressionRewritesInOneStep()
+    {
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        DocWindow *doc = f.window->documents().docNew();
+        doc->rtbText()->setText(QStringLiteral("<UL>\n   <LI>one</LI>\n</UL>"));
+        doc->setChanged(false);
+        f.window->menuItem("mDcompress")->trigger();
+        QCOMPARE(doc->rtbText()->text(), QStringLiteral("<UL> <LI>one</LI> </UL>"));
+        QVERIFY(doc->isChanged());
+        f.window->menuItem("mDdecompress")->trigger();
+        QCOMPARE(doc->rtbText()->text(), QStringLiteral("<UL>\n <LI>\none</LI>\n </UL>\n"));
+        doc->rtbText()->document()->undo();
+        QCOMPARE(doc->rtbText()->text(), QStringLiteral("<UL> <LI>one</LI> </UL>"));
+        doc->rtbText()->document()->undo();
+        QCOMPARE(doc->rtbText()->text(), QStringLiteral("<UL>\n   <LI>one</LI>\n</UL>"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestPreview test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_preview.moc"
