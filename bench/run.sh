@@ -32,6 +32,11 @@ QT_QPA_PLATFORM=offscreen build-release/bench/typing_bench ${TYPING_ARGS:-} 2> >
     tee "$logs/typing_bench.log"
 typing_status=${PIPESTATUS[0]}
 
+echo
+echo "== preview_bench (offscreen) =="
+QT_QPA_PLATFORM=offscreen build-release/bench/preview_bench 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
+    tee "$logs/preview_bench.log"
+
 shared="$repo/../shared/bench/editor_bench.sh"
 shared_status=0
 if [ "${SKIP_SHARED:-0}" = 1 ]; then

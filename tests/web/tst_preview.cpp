@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -25,15 +27,28 @@ bool webEngineLoaded()
     return maps.readAll().contains("libQt6WebEngineCore");
 }
 
-// Waits until the document's page has loaded and reports its title.
-QString loadedTitle(DocWindow *doc)
+// Runs `command` and a real event loop until the document's page has loaded
+// (the web engine's messages need the loop itself); returns the page's title.
+template<typename Command>
+QString loadedTitle(DocWindow *doc, Command command)
 {
+    QEventLoop loop;
     bool loaded = false;
-    doc->pageView()->onLoadFinished = [&](bool) { loaded = true; };
-    if (!QTest::qWaitFor([&] { return loaded; }, 30000))
-        return QStringLiteral("<timeout>");
+    const auto finished = [&](bool) {
+        loaded = true;
+        loop.quit();
+    };
+    if (doc->pageView())
+        doc->pageView()->onLoadFinished = finished;
+    command();
+    if (!doc->pageView())
+        return QStringLiteral("<no browser>");
+    doc->pageView()->onLoadFinished = finished;
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    if (!loaded)
+        loop.exec();
     doc->pageView()->onLoadFinished = nullptr;
-    return doc->pageView()->title();
+    return loaded ? doc->pageView()->title() : QStringLiteral("<timeout>");
 }
 
 } // namespace
@@ -61,9 +76,7 @@ private slots:
         MainWindow &w = *f.window;
         DocWindow *doc = w.documents().docNew();
         doc->rtbText()->setText(QStringLiteral("<HTML><HEAD><TITLE>Příliš žluťoučký</TITLE></HEAD><BODY>x</BODY></HTML>"));
-        w.menuItem("mDwebview")->trigger();
-        QVERIFY(doc->pageView());
-        QCOMPARE(loadedTitle(doc), QStringLiteral("Příliš žluťoučký"));
+        QCOMPARE(loadedTitle(doc, [&] { w.menuItem("mDwebview")->trigger(); }), QStringLiteral("Příliš žluťoučký"));
         QVERIFY(f.readFile("temp.htm").contains("<TITLE>P\xc5\x99\xc3\xadli\xc5\xa1"));
         QVERIFY(doc->browser()->isVisible() && !doc->rtbText()->isVisible());
         QVERIFY(!pressed(w, "edit") && pressed(w, "view") && !pressed(w, "screenhalf"));
@@ -77,14 +90,9 @@ private slots:
         QVERIFY(!enabled(w, "refresh") && !enabled(w, "back") && !w.menuItem("mDback")->isEnabled());
 
         // Refresh writes the page again and reloads what the browser shows.
-        w.menuItem("mDwebview")->trigger();
-        QCOMPARE(loadedTitle(doc), QStringLiteral("Příliš žluťoučký"));
+        QCOMPARE(loadedTitle(doc, [&] { w.menuItem("mDwebview")->trigger(); }), QStringLiteral("Příliš žluťoučký"));
         doc->rtbText()->setText(QStringLiteral("<TITLE>druhý</TITLE>"));
-        bool loaded = false;
-        doc->pageView()->onLoadFinished = [&](bool) { loaded = true; };
-        w.menuItem("mDrefresh")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
-        QCOMPARE(doc->pageView()->title(), QStringLiteral("druhý"));
+        QCOMPARE(loadedTitle(doc, [&] { w.menuItem("mDrefresh")->trigger(); }), QStringLiteral("druhý"));
     }
 
     void previewOfASavedDocumentSavesItFirst()
@@ -96,8 +104,7 @@ private slots:
         DocWindow *doc = w.activeDocument();
         doc->rtbText()->setText(QStringLiteral("<TITLE>two</TITLE>"));
         QVERIFY(doc->isChanged());
-        w.button(w.tobPanLeft(), "view")->trigger();
-        QCOMPARE(loadedTitle(doc), QStringLiteral("two"));
+        QCOMPARE(loadedTitle(doc, [&] { w.button(w.tobPanLeft(), "view")->trigger(); }), QStringLiteral("two"));
         QVERIFY(!doc->isChanged());
         QCOMPARE(f.readFile("page.htm"), QByteArray("<TITLE>two</TITLE>"));
         QCOMPARE(doc->pageView()->url(), QUrl::fromLocalFile(path));
