@@ -42,7 +42,9 @@ int main(int argc, char *argv[])
         shareFolder = QStringLiteral(VORNA_SHARE_DIR);
     AppContext context(AppPaths::forProgram(programFolder, shareFolder), prompts, shell, clock);
     context.screenFonts = [] { return QFontDatabase::families(); };
+    // Beside the binary in a build tree; under lib/ once installed, wherever the prefix.
     context.previewModules = {programFolder + QStringLiteral("/vorna_preview.so"),
+                              programFolder + QStringLiteral("/" VORNA_MODULE_FROM_BIN "/vorna_preview.so"),
                               QStringLiteral(VORNA_MODULE_DIR "/vorna_preview.so")};
 
     MainWindow window(context);
