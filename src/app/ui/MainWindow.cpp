@@ -127,6 +127,8 @@ MainWindow::MainWindow(AppContext &context)
     });
     connect(m_status, &StatusBar::saveRequested, this, [this] { m_commands->run(Command::Save); });
     registerCommands();
+    wireStatus(*this);
+    wireSearch(*this);
     showDocumentMenus(false);
     qApp->installEventFilter(this);
 }

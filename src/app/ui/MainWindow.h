@@ -22,6 +22,10 @@ class StatusBar;
 class WebCommands;
 class WebPreview;
 
+// Each wires one concern into the window (StatusWiring.cpp, SearchWiring.cpp).
+void wireStatus(MainWindow &window);
+void wireSearch(MainWindow &window);
+
 // mdiMain: the frame around the documents. It builds its regions from the action
 // tables and wires them to the controllers; the work itself happens there.
 class MainWindow : public QMainWindow

@@ -1,0 +1,6 @@
+#include "MainWindow.h"
+
+// Find and replace.
+void wireSearch(MainWindow &)
+{
+}
