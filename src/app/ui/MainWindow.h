@@ -21,6 +21,7 @@ class QToolBar;
 class StatusBar;
 class WebCommands;
 class WebPreview;
+class MainWindow;
 
 // Each wires one concern into the window (StatusWiring.cpp, SearchWiring.cpp).
 void wireStatus(MainWindow &window);
