@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "ModeController.h"
 #include "DocWindow.h"
+#include "Ruler.h"
 #include "DocumentController.h"
 #include "ShellFixture.h"
 #include "StatusBar.h"

@@ -2,42 +2,14 @@
 
 #include "DocLayout.h"
 #include "DocumentRules.h"
+#include "Ruler.h"
 
 #include <QMdiSubWindow>
-#include <QPainter>
 
 namespace {
 
 constexpr int kRulerHeightTwips = 280;
 constexpr double kTwipsPerPixel = 15.0;
-
-// The ruler strip: a scale in centimetres. Its markers come with formatting.
-class Ruler : public QWidget
-{
-public:
-    explicit Ruler(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("picRuler")); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().window());
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawLine(0, height() - 1, width(), height() - 1);
-        const double pixelsPerCm = 567.0 / kTwipsPerPixel;
-        p.setPen(palette().color(QPalette::WindowText));
-        QFont f = font();
-        f.setPixelSize(std::max(7, height() / 2));
-        p.setFont(f);
-        for (int i = 0; i * pixelsPerCm / 2 < width(); ++i) {
-            const int x = int(i * pixelsPerCm / 2);
-            const bool whole = i % 2 == 0;
-            p.drawLine(x, height() - (whole ? height() / 3 : height() / 5), x, height() - 1);
-            if (whole && i > 0)
-                p.drawText(QRect(x - 10, 0, 20, height() / 2 + 2), Qt::AlignCenter, QString::number(i / 2));
-        }
-    }
-};
 
 } // namespace
 
@@ -45,6 +17,7 @@ DocWindow::DocWindow(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
     , m_text(new RichTextBox(this))
+    , m_history(new UndoHistory(m_text))
     , m_ruler(new Ruler(this))
 {
     setObjectName(QStringLiteral("frmDoc"));
@@ -53,7 +26,11 @@ DocWindow::DocWindow(const QString &caption, QWidget *parent)
     m_ruler->setAccessibleName(QStringLiteral("Pravítko"));
     setFocusProxy(m_text);
     setWindowTitle(caption);
-    connect(m_text, &RichTextBox::change, this, [this] { setChanged(true); });
+    // Undo and redo give back earlier text; they do not make the document changed.
+    connect(m_text, &RichTextBox::change, this, [this] {
+        if (!m_history->isReplaying())
+            setChanged(true);
+    });
 }
 
 void DocWindow::setCaption(const QString &caption)

@@ -2,12 +2,14 @@
 
 #include "PageView.h"
 #include "RichTextBox.h"
+#include "UndoHistory.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
 class QMdiSubWindow;
+class Ruler;
 
 // One document: its text (rtbText), the ruler strip of text mode (picRuler) and,
 // once a preview has been asked for, a browser. The window owns the document's
@@ -21,7 +23,8 @@ public:
     ~DocWindow() override;
 
     RichTextBox *rtbText() const { return m_text; }
-    QWidget *picRuler() const { return m_ruler; }
+    UndoHistory *history() const { return m_history; }
+    Ruler *picRuler() const { return m_ruler; }
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
@@ -59,7 +62,8 @@ protected:
 private:
     QString m_caption;
     RichTextBox *m_text = nullptr;
-    QWidget *m_ruler = nullptr;
+    UndoHistory *m_history = nullptr;
+    Ruler *m_ruler = nullptr;
     std::unique_ptr<PageView> m_page; // its widget is our child
     bool m_rulerVisible = true;
     View m_view = View::Editing;

@@ -514,7 +514,9 @@ RichTextBox::FileResult RichTextBox::loadFile(const QString &path)
         result.binary = true;
         return result;
     }
-    setText(decoded.text);
+    // The loaded text is one step of the history: undo gives back what was there.
+    replaceText(decoded.text);
+    setTextCursor(QTextCursor(m_document));
     m_textFormat = decoded.format;
     result.ok = true;
     return result;
