@@ -2,6 +2,8 @@
 
 #include "ButtonIcons.h"
 #include "CodeCompression.h"
+#include "EditCommands.h"
+#include "FormatCommands.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
@@ -127,6 +129,8 @@ MainWindow::MainWindow(AppContext &context)
     });
     connect(m_status, &StatusBar::saveRequested, this, [this] { m_commands->run(Command::Save); });
     registerCommands();
+    new EditCommands(*this);
+    m_format = new FormatCommands(*this);
     wireStatus(*this);
     wireSearch(*this);
     showDocumentMenus(false);

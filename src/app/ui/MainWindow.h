@@ -21,6 +21,7 @@ class QToolBar;
 class StatusBar;
 class WebCommands;
 class WebPreview;
+class FormatCommands;
 class MainWindow;
 
 // Each wires one concern into the window (StatusWiring.cpp, SearchWiring.cpp).
@@ -42,6 +43,7 @@ public:
     ModeController &modes() { return *m_modes; }
     WebCommands &web() { return *m_web; }
     WebPreview &preview() { return *m_preview; }
+    FormatCommands &format() { return *m_format; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -116,6 +118,7 @@ private:
     ModeController *m_modes = nullptr;
     WebCommands *m_web = nullptr;
     WebPreview *m_preview = nullptr;
+    FormatCommands *m_format = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;

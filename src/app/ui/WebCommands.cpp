@@ -217,13 +217,17 @@ void WebCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
         *handled = true;
         return;
     }
-    if (!m_window.context().shell.webdoc)
-        return;
     const bool ctrl = mods == Qt::ControlModifier;
     const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    const int key = webKeyOf(event->key());
+    if (!m_window.context().shell.webdoc) {
+        // Ctrl+Shift with a character does nothing in text mode.
+        if (ctrlShift && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+            *handled = true;
+        return;
+    }
     if (!ctrl && !ctrlShift)
         return;
-    const int key = webKeyOf(event->key());
     for (const WebKeyRow &row : HtmlCatalogue::webKeys()) {
         if (row.shift == ctrlShift && row.key == key) {
             run(row.entry, false);

@@ -1,0 +1,186 @@
+#include "EditCommands.h"
+
+#include "CommandRegistry.h"
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "MainWindow.h"
+#include "StatusBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextDocument>
+#include <QToolBar>
+
+EditCommands::EditCommands(MainWindow &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    CommandRegistry &c = window.commands();
+    c.setHandler(Command::Undo, [this] { undo(m_window.activeDocument()); });
+    c.setHandler(Command::Redo, [this] { redo(m_window.activeDocument()); });
+    c.setHandler(Command::Cut, [this] { cut(m_window.activeDocument()); });
+    c.setHandler(Command::Copy, [this] { copy(m_window.activeDocument()); });
+    c.setHandler(Command::Paste, [this] { paste(m_window.activeDocument()); });
+    c.setHandler(Command::DateTime, [this] { dateTime(m_window.activeDocument()); });
+    c.setHandler(Command::UpperCase, [this] { changeCase(m_window.activeDocument(), true); });
+    c.setHandler(Command::LowerCase, [this] { changeCase(m_window.activeDocument(), false); });
+    c.setHandler(Command::GoToStart, [this] {
+        if (DocWindow *doc = m_window.activeDocument())
+            doc->rtbText()->select(0, 0);
+    });
+    c.setHandler(Command::GoToEnd, [this] {
+        if (DocWindow *doc = m_window.activeDocument())
+            doc->rtbText()->select(doc->rtbText()->document()->characterCount() - 1, 0);
+    });
+
+    connect(&window.documents(), &DocumentController::documentCreated, this, [this](DocWindow *doc) {
+        connect(doc->history(), &UndoHistory::stateChanged, this, [this, doc] {
+            if (doc == m_window.activeDocument())
+                undoSync();
+        });
+        connect(doc->rtbText(), &RichTextBox::selChange, this, [this, doc] {
+            if (doc == m_window.activeDocument() && !doc->history()->isReplaying())
+                syncClipboardCommands();
+        });
+        connect(doc->rtbText(), &RichTextBox::keyDown, this,
+                [this, doc](QKeyEvent *event, bool *handled) { keyDown(doc, event, handled); });
+    });
+    connect(&window.documents(), &DocumentController::activatedDocument, this, [this] {
+        undoSync();
+        syncClipboardCommands();
+    });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::syncClipboardCommands);
+}
+
+void EditCommands::undoSync()
+{
+    DocWindow *doc = m_window.activeDocument();
+    const bool canUndo = doc && doc->history()->canUndo();
+    const bool canRedo = doc && doc->history()->canRedo();
+    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEundo")), canUndo);
+    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEredo")), canRedo);
+    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("undo")), canUndo);
+    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("redo")), canRedo);
+}
+
+void EditCommands::syncClipboardCommands()
+{
+    DocWindow *doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    const bool selection = doc->rtbText()->selLength() > 0;
+    const bool text = data && data->hasText();
+    const bool rtf = data && (data->hasFormat(QStringLiteral("text/rtf")) || data->hasFormat(QStringLiteral("application/rtf")));
+    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEcut")), selection);
+    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEcopy")), selection);
+    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEpaste")), text);
+    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEpastertf")), rtf);
+    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEselectall")), !doc->rtbText()->isEmpty());
+    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("cut")), selection);
+    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("copy")), selection);
+    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("paste")), text);
+}
+
+void EditCommands::undo(DocWindow *doc)
+{
+    if (!doc)
+        return;
+    m_window.statusBarWidget()->setSuspended(true);
+    doc->history()->undo();
+    m_window.statusBarWidget()->setSuspended(false);
+    undoSync();
+    syncClipboardCommands();
+}
+
+void EditCommands::redo(DocWindow *doc)
+{
+    if (!doc)
+        return;
+    m_window.statusBarWidget()->setSuspended(true);
+    doc->history()->redo();
+    m_window.statusBarWidget()->setSuspended(false);
+    undoSync();
+    syncClipboardCommands();
+}
+
+void EditCommands::copy(DocWindow *doc)
+{
+    if (!doc || doc->rtbText()->selLength() == 0)
+        return;
+    // Plain text for now; the rich flavour joins with the RTF exporter's selection support.
+    QApplication::clipboard()->setText(doc->rtbText()->selText());
+}
+
+void EditCommands::cut(DocWindow *doc)
+{
+    if (!doc || doc->rtbText()->selLength() == 0)
+        return;
+    copy(doc);
+    doc->rtbText()->setSelText(QString());
+}
+
+void EditCommands::paste(DocWindow *doc)
+{
+    if (!doc)
+        return;
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    doc->rtbText()->setSelText(text);
+    doc->setChanged(true);
+}
+
+void EditCommands::dateTime(DocWindow *doc)
+{
+    if (doc)
+        doc->rtbText()->setSelText(QLocale().toString(m_window.context().clock.now(), QLocale::ShortFormat));
+}
+
+void EditCommands::changeCase(DocWindow *doc, bool upper)
+{
+    if (!doc)
+        return;
+    RichTextBox *text = doc->rtbText();
+    const int start = text->selStart();
+    const QString selected = text->selText();
+    text->setSelText(upper ? selected.toUpper() : selected.toLower());
+    text->select(start, int(selected.size()));
+}
+
+void EditCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
+{
+    if (*handled || event->modifiers() != Qt::ControlModifier)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Z:
+        undo(doc);
+        *handled = true;
+        break;
+    case Qt::Key_Y:
+        redo(doc);
+        *handled = true;
+        break;
+    case Qt::Key_V:
+        paste(doc);
+        *handled = true;
+        break;
+    case Qt::Key_C:
+        copy(doc); // the text's own copy runs as well
+        break;
+    case Qt::Key_X:
+        cut(doc);
+        break;
+    case Qt::Key_Q:
+        if (!m_window.context().shell.webdoc) {
+            m_window.commands().run(Command::Strike);
+            *handled = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
