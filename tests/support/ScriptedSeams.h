@@ -43,7 +43,14 @@ public:
         asked.append({QStringLiteral("save"), filters.isEmpty() ? QString() : filters.first().description, {}});
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
     }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
+    QQueue<QColor> colors; // colour dialog answers; cancel when empty
+    std::optional<QColor> color(const QColor &) override
+    {
+        asked.append({QStringLiteral("color"), {}, {}});
+        if (colors.isEmpty())
+            return std::nullopt;
+        return colors.dequeue();
+    }
     std::optional<QFont> font(const QFont &) override { return std::nullopt; }
     QQueue<std::optional<FontChoice>> fontChoices; // nullopt (cancel) when empty
     std::optional<FontChoice> fontWithColor() override
