@@ -70,7 +70,7 @@ public:
     {
         if (!m_grey)
             return QColor::fromRgba(rgb);
-        const int g = 150 + qGray(rgb) * 2 / 5;
+        const int g = 140 + qGray(rgb) * 2 / 5;
         return QColor(g, g, g, qAlpha(rgb) * 4 / 5);
     }
 
@@ -128,7 +128,7 @@ public:
     // narrowing the letters down to `narrowest` before making them smaller.
     // `onInk` centres the letters' own outline instead of the capital height.
     void write(const QString &text, const QRectF &box, double cap, QRgb color, Type type = {},
-               double narrowest = 0.62, bool onInk = false) const
+               double narrowest = 0.6, bool onInk = false) const
     {
         QFont font;
         if (type.serif) {
@@ -138,33 +138,51 @@ public:
             font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
             font.setStyleHint(QFont::SansSerif);
         }
-        font.setPixelSize(100);
         font.setBold(type.bold);
         font.setItalic(type.italic);
-        QPainterPath path;
-        path.addText(0, 0, font, text);
-        const QRectF ink = path.boundingRect();
+        font.setPixelSize(100);
+        const QFontMetricsF ref(font);
+        const QRectF ink = inkOf(font, text);
         if (ink.isEmpty())
             return;
-        const double capRef = QFontMetricsF(font).capHeight();
-        const QRectF target(map(box.left(), box.top()), map(box.right(), box.bottom()));
-        const QRectF room = target.normalized();
-        double k = std::max(3.0, std::round(cap * s)) / capRef;
-        if (ink.height() * k > room.height())
-            k = room.height() / ink.height();
-        double kx = k;
-        if (ink.width() * kx > room.width()) {
-            kx = room.width() / ink.width();
-            if (kx < k * narrowest)
-                k = kx / narrowest;
+        const QRectF room = QRectF(map(box.left(), box.top()), map(box.right(), box.bottom())).normalized();
+        // Size and narrowing as the 100 px letters say; the small font decides the rest.
+        double size = std::min(std::max(4.0, std::round(cap * s)) / ref.capHeight(), room.height() / ink.height()) * 100;
+        double narrow = 1;
+        if (ink.width() * size / 100 > room.width()) {
+            narrow = room.width() / (ink.width() * size / 100);
+            if (narrow < narrowest) {
+                size *= narrow / narrowest;
+                narrow = narrowest;
+            }
         }
-        const double x = room.center().x() - ink.center().x() * kx;
-        const double y = onInk ? std::round(room.center().y() - ink.center().y() * k)
-                               : std::round(room.center().y() + capRef * k / 2);
-        p.fillPath(QTransform(kx, 0, 0, k, x, y).map(path), tone(color));
+        font.setPixelSize(std::max(1, int(size)));
+        QRectF fit = inkOf(font, text);
+        for (int tries = 0; narrow < 1 && tries < 3; ++tries) {
+            font.setStretch(std::max(20, int(narrow * 100)));
+            fit = inkOf(font, text);
+            if (fit.width() <= room.width() + 0.5)
+                break;
+            narrow *= room.width() / fit.width();
+        }
+        const double x = std::round(room.center().x() - fit.center().x());
+        const double y = onInk ? std::round(room.center().y() - fit.center().y())
+                               : std::round(room.center().y() + QFontMetricsF(font).capHeight() / 2);
+        p.setFont(font);
+        p.setPen(tone(color));
+        p.drawText(QPointF(x, y), text);
+        p.setPen(Qt::NoPen);
     }
 
 private:
+    // The letters' own outline; the font's metrics are not exact for every glyph.
+    static QRectF inkOf(const QFont &font, const QString &text)
+    {
+        QPainterPath path;
+        path.addText(0, 0, font, text);
+        return path.boundingRect();
+    }
+
     QPointF m_origin;
     bool m_grey;
 };
@@ -655,12 +673,12 @@ void drawOmega(Canvas &c, const QString &)
 
 void drawFolderTree(Canvas &c, const QString &)
 {
-    c.fill(3, 5, 4, 14, Ink);
-    c.fill(4, 8, 7, 9, Ink);
-    c.fill(4, 13, 7, 14, Ink);
-    smallFolder(c, 1.5, 0.5, 9.5, 5.5);
-    smallFolder(c, 6.5, 5.5, 14.5, 10.5);
-    smallFolder(c, 6.5, 10.5, 14.5, 15.5);
+    Shape tree(c);
+    tree.move(3.5, 5.5).line(3.5, 13.5).line(6.5, 13.5).move(3.5, 8.5).line(6.5, 8.5);
+    c.stroke(tree, Ink, Qt::FlatCap);
+    smallFolder(c, 1.5, 0.5, 10.5, 5.5);
+    smallFolder(c, 6.5, 6.5, 14.5, 10.5);
+    smallFolder(c, 6.5, 11.5, 14.5, 15.5);
 }
 
 void drawPalette(Canvas &c, const QString &)
@@ -691,7 +709,7 @@ void drawDictionary(Canvas &c, const QString &)
 void drawWebStandard(Canvas &c, const QString &)
 {
     book(c, Teal);
-    code(c, 5.5, 4.5, 12.5, 9.5, 1, Paper, Paper, Paper);
+    code(c, 5.5, 4, 12.5, 9.5, 1.5, Paper, Sun, Paper);
 }
 
 void drawNotepad(Canvas &c, const QString &)
@@ -729,13 +747,11 @@ void drawView(Canvas &c, const QString &)
 
 void drawRefresh(Canvas &c, const QString &)
 {
+    // Clockwise from a little above three o'clock round to twelve, the head pointing on.
     Shape turn(c, 2);
-    turn.arc(8, 8, 5.5, 45, 270);
+    turn.arc(8, 8.5, 5.5, 10, -280);
     c.stroke(turn, Green, Qt::FlatCap);
-    // The head sits at the arc's end, a quarter turn before where it started.
-    const double a = (45 + 270) * M_PI / 180;
-    const double x = 8 + 5.5 * std::cos(a), y = 8 - 5.5 * std::sin(a);
-    arrowHead(c, x + 3.2 * -std::sin(a), y - 3.2 * std::cos(a), -std::sin(a), -std::cos(a), 4.5, 3.5, Green);
+    arrowHead(c, 12, 3, 1, 0, 4.5, 3.5, Green);
 }
 
 void drawBack(Canvas &c, const QString &)
@@ -783,15 +799,16 @@ void drawColorCode(Canvas &c, const QString &)
 
 void drawRecolorCode(Canvas &c, const QString &)
 {
-    code(c, 0.5, 7, 10.5, 14.5, 1.5, Ink, Ink, Ink);
+    code(c, 1.5, 9.5, 11, 15, 1.5, Blue, Ink, Ink);
+    // A brush held from the top right corner, its tip dipped in red.
     Shape handle(c, 2.5);
-    handle.move(15, 1).line(11.5, 4.5);
+    handle.move(15.5, 0.5).line(13, 3);
     c.stroke(handle, 0xff9a5b2a, Qt::RoundCap);
     Shape ferrule(c, 3);
-    ferrule.move(11.8, 4.2).line(10.5, 5.5);
+    ferrule.move(13.2, 2.8).line(11.8, 4.2);
     c.stroke(ferrule, Grey, Qt::FlatCap);
     Shape tuft(c);
-    tuft.move(9, 5).quad(10.5, 6, 11, 7).quad(9, 10.5, 6, 10.5).quad(7, 8, 9, 5).close();
+    tuft.move(10.6, 3.1).line(12.9, 5.4).quad(12, 7.5, 9, 7).quad(8.5, 4, 10.6, 3.1).close();
     c.draw(tuft, Ink, Red);
 }
 
@@ -839,8 +856,9 @@ void drawBackground(Canvas &c, const QString &)
 void drawExtent(Canvas &c, const QString &how)
 {
     c.swap = how != u"w";
-    c.fill(1, 2.5, 2, 13.5, Ink);
-    c.fill(14, 2.5, 15, 13.5, Ink);
+    Shape stops(c);
+    stops.move(1.5, 2.5).line(1.5, 13.5).move(14.5, 2.5).line(14.5, 13.5);
+    c.stroke(stops, Ink, Qt::FlatCap);
     arrow(c, 8, 8, 13.5, 8, 2, 4, 3.5, Blue);
     arrow(c, 8, 8, 2.5, 8, 2, 4, 3.5, Blue);
 }
@@ -884,9 +902,17 @@ void drawTitle(Canvas &c, const QString &)
 void drawGlyph(Canvas &c, const QString &glyph)
 {
     if (glyph == u" ") {
-        Shape space(c, 1.5);
-        space.move(3, 8).line(3, 12.5).line(13, 12.5).line(13, 8);
+        Shape space(c, 2);
+        space.move(3, 7).line(3, 12).line(13, 12).line(13, 7);
         c.stroke(space, Ink, Qt::FlatCap);
+        return;
+    }
+    if (glyph == u"\"") {
+        // Fonts make it a pair of dashes at the top: two tapering strokes read better.
+        Shape marks(c);
+        for (const double x : {5.0, 11.0})
+            marks.move(x - 1.6, 2.5).line(x + 1.6, 2.5).line(x + 0.6, 10).line(x - 0.6, 10).close();
+        c.fill(marks, Ink);
         return;
     }
     c.write(glyph, QRectF(0.5, 0.5, 15, 15), 11, Ink, {}, 0.7, true);
@@ -904,16 +930,17 @@ void drawFallback(Canvas &c, const QString &text)
 void drawTag(Canvas &c, const QString &name)
 {
     Shape box(c);
-    box.rounded(0.5, 2.5, 15.5, 13.5, 2.5);
+    box.rounded(0.5, 1.5, 15.5, 14.5, 2.5);
     c.draw(box, Blue, 0xffe8f0fb);
-    const bool brackets = name.size() <= 2;
-    if (brackets) {
+    // A single letter has room for angle brackets; longer names need the width.
+    if (name.size() == 1) {
         Shape angles(c);
-        angles.move(3, 5.5).line(1.5, 8).line(3, 10.5).move(13, 5.5).line(14.5, 8).line(13, 10.5);
+        angles.move(3.5, 5.5).line(2, 8).line(3.5, 10.5).move(12.5, 5.5).line(14, 8).line(12.5, 10.5);
         c.stroke(angles, 0xff8fb2dd, Qt::FlatCap);
+        c.write(name, QRectF(4, 2.5, 8, 11), 8, BlueDark);
+        return;
     }
-    const QRectF room = brackets ? QRectF(3.5, 3.5, 9, 9) : QRectF(1.5, 3.5, 13, 9);
-    c.write(name, room, 7, BlueDark, {}, 0.55);
+    c.write(name, QRectF(1.5, 2.5, 13, 11), name.size() == 2 ? 8 : name.size() == 3 ? 7.5 : 7, BlueDark, {}, 0.36);
 }
 
 struct Picture

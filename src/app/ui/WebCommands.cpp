@@ -20,16 +20,28 @@ bool barReturnsFocus(const QString &bar)
     return bar != QLatin1String("tobHTML");
 }
 
-// A tag button shows its tag ("<BLOCKQUOTE> Odsazená citace"); the others
-// (comment, special characters, colours) have pictures of their own.
-QIcon htmlButtonIcon(const HtmlButtonRow &row)
+// The tag a button's tooltip starts with ("<BLOCKQUOTE> Odsazená citace"), or
+// nothing for the buttons that are not tags (comment, characters, colours).
+QString tooltipTag(const HtmlButtonRow &row)
 {
     const QString tip = QString::fromUtf8(row.tooltip);
-    if (tip.startsWith(QLatin1Char('<')) && !tip.startsWith(QLatin1String("<!"))) {
-        const qsizetype end = tip.indexOf(QRegularExpression(QStringLiteral("[ >]")), 1);
-        return tagIcon(tip.mid(1, end < 0 ? -1 : end - 1));
-    }
-    return buttonIcon(QString(), QLatin1String(row.bar) + QLatin1Char('/') + QLatin1String(row.key));
+    if (!tip.startsWith(QLatin1Char('<')) || tip.startsWith(QLatin1String("<!")))
+        return QString();
+    const qsizetype end = tip.indexOf(QRegularExpression(QStringLiteral("[ >]")), 1);
+    return tip.mid(1, end < 0 ? -1 : end - 1);
+}
+
+// A tag button shows its tag; where several buttons of a bar share one (the
+// INPUT types, the two A buttons) each shows its own key instead.
+QIcon htmlButtonIcon(const HtmlButtonRow &row)
+{
+    const QString tag = tooltipTag(row);
+    if (tag.isEmpty())
+        return buttonIcon(QString(), QLatin1String(row.bar) + QLatin1Char('/') + QLatin1String(row.key));
+    int sharing = 0;
+    for (const HtmlButtonRow &other : HtmlCatalogue::buttons())
+        sharing += qstrcmp(other.bar, row.bar) == 0 && tooltipTag(other) == tag;
+    return tagIcon(sharing > 1 ? QString::fromLatin1(row.key).toUpper() : tag);
 }
 
 } // namespace
