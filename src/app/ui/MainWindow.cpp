@@ -538,7 +538,7 @@ void MainWindow::startUp()
 
     m_context.editor = EditorSettings::load(m_context.ini);
     state.gInTag = false;
-    m_status->setDateText(QLocale().toString(m_context.clock.now().date(), QLocale::ShortFormat));
+    // The date and the name day are the status bar's own (they follow the clock).
     state.marginLeft = state.marginRight = state.marginTop = state.marginBottom = 1440;
     state.gPrintNow = false;
     state.gSearchDir = 1;

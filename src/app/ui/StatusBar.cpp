@@ -1,8 +1,11 @@
 #include "StatusBar.h"
 
+#include "Twips.h"
+
 #include <QEvent>
-#include <QIcon>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -27,12 +30,45 @@ QPixmap changePicture(bool changed)
     return pixmap;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &tooltip)
+// Our logo: a blue page with a white "K" on it.
+QPixmap logoPicture()
 {
-    auto *label = new QLabel(parent);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(30, 90, 170));
+    p.setPen(QColor(20, 60, 120));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(5.5, 4), QPointF(5.5, 12));
+    p.drawLine(QPointF(11, 4), QPointF(6, 8));
+    p.drawLine(QPointF(7, 7.5), QPointF(11, 12));
+    return pixmap;
+}
+
+enum class Look { Picture, Label, WhiteLabel };
+
+QLabel *makeItem(QWidget *parent, const char *name, const char *tooltip, Look look, const char *caption = "",
+                 double twips = 0, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QLatin1String(name));
-    label->setToolTip(tooltip);
-    label->setAccessibleName(tooltip.isEmpty() ? QLatin1String(name) : tooltip);
+    label->setToolTip(QString::fromUtf8(tooltip));
+    label->setAccessibleName(label->toolTip());
+    if (look == Look::Picture)
+        return label;
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setAlignment(align);
+    label->setMinimumWidth(Twips::toPixels(twips));
+    if (look == Look::WhiteLabel) {
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
     return label;
 }
 
@@ -40,22 +76,45 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &tooltip)
 
 StatusBar::StatusBar(QWidget *parent)
     : QStatusBar(parent)
-    , m_imgChange(makeLabel(this, "imgChange", QStringLiteral("Uložit změny")))
-    , m_imgNoChange(makeLabel(this, "imgNoChange", QStringLiteral("Žádné změny")))
-    , m_lblFileSize(makeLabel(this, "lblFileSize", QStringLiteral("Velikost souboru")))
-    , m_lblDate(makeLabel(this, "lblDate", QStringLiteral("Datum")))
 {
     setObjectName(QStringLiteral("picStatusBar"));
     setSizeGripEnabled(true);
+
+    // One strip across the whole bar keeps the items in order from the left
+    // edge, and out of the way of temporary messages.
+    auto *strip = new QWidget(this);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+
+    const auto centred = Qt::AlignCenter;
+    m_imgWeb = makeItem(strip, "imgWeb", "", Look::Picture);
+    m_imgWeb->setToolTip(kWebAddress);
+    m_imgWeb->setAccessibleName(kWebAddress);
+    m_lblFileSize = makeItem(strip, "lblFileSize", "Velikost souboru", Look::WhiteLabel, "0 kB ", 1000,
+                             Qt::AlignRight | Qt::AlignVCenter);
+    m_imgChange = makeItem(strip, "imgChange", "Uložit změny", Look::Picture);
+    m_imgNoChange = makeItem(strip, "imgNoChange", "Žádné změny", Look::Picture);
+    m_lblTotalLine = makeItem(strip, "lblTotalLine", "Celkový počet řádků v souboru", Look::Label, "Celkem řádků: 1", 1800);
+    m_lblLine = makeItem(strip, "lblLine", "Aktuální řádek", Look::Label, "Řádek: 1", 1200);
+    m_lblChar = makeItem(strip, "lblChar", "Pozice kurzoru v řádku", Look::Label, "Znak: 1", 1000);
+    m_lblSelect = makeItem(strip, "lblSelect", "Počet vybraných znaků", Look::Label, "Výběr: 1", 1100);
+    m_lblDate = makeItem(strip, "lblDate", "Aktuální datum", Look::WhiteLabel, "15.5.2005", 1200, centred);
+    m_lblTime = makeItem(strip, "lblTime", "Aktuální čas", Look::WhiteLabel, "15:15:15", 1000, centred);
+    m_lblNameDay = makeItem(strip, "lblNameDay", "Svátek má", Look::WhiteLabel, "Štěpán - 2.svátek vánoční", 3000, centred);
+
+    m_imgWeb->setPixmap(logoPicture());
     m_imgChange->setPixmap(changePicture(true));
     m_imgNoChange->setPixmap(changePicture(false));
-    m_imgChange->setCursor(Qt::PointingHandCursor);
-    m_imgChange->installEventFilter(this);
-    m_lblFileSize->setText(QStringLiteral("0 kB "));
-    addPermanentWidget(m_imgChange);
-    addPermanentWidget(m_imgNoChange);
-    addPermanentWidget(m_lblFileSize);
-    addPermanentWidget(m_lblDate);
+    for (QLabel *picture : {m_imgWeb, m_imgChange})
+        picture->setCursor(Qt::PointingHandCursor);
+    for (QLabel *item : {m_imgWeb, m_lblFileSize, m_imgChange, m_imgNoChange, m_lblTotalLine, m_lblLine, m_lblChar,
+                         m_lblSelect, m_lblDate, m_lblTime, m_lblNameDay}) {
+        row->addWidget(item);
+        item->installEventFilter(this);
+    }
+    row->addStretch(1);
+    addPermanentWidget(strip, 1);
     showChanged(false);
 }
 
@@ -85,9 +144,65 @@ void StatusBar::setDateText(const QString &text)
     m_lblDate->setText(text);
 }
 
+QString StatusBar::dateText() const
+{
+    return m_lblDate->text();
+}
+
+void StatusBar::setTimeText(const QString &text)
+{
+    m_lblTime->setText(text);
+}
+
+QString StatusBar::timeText() const
+{
+    return m_lblTime->text();
+}
+
+void StatusBar::setNameDayText(const QString &text)
+{
+    m_lblNameDay->setText(text);
+}
+
+QString StatusBar::nameDayText() const
+{
+    return m_lblNameDay->text();
+}
+
+void StatusBar::setCaret(int lines, int line, int column, int selection)
+{
+    if (m_suspended)
+        return;
+    // Runs on every keystroke: only a label whose number moved is touched.
+    const auto show = [](QLabel *label, const QString &text) {
+        if (label->text() != text)
+            label->setText(text);
+    };
+    show(m_lblTotalLine, QStringLiteral("Celkem řádků: ") + QString::number(lines));
+    show(m_lblLine, QStringLiteral("Řádek: ") + QString::number(line));
+    show(m_lblChar, QStringLiteral("Znak: ") + QString::number(column));
+    show(m_lblSelect, QStringLiteral("Výběr: ") + QString::number(selection));
+}
+
+void StatusBar::setSuspended(bool suspended)
+{
+    if (suspended == m_suspended)
+        return;
+    m_suspended = suspended;
+    if (!suspended)
+        emit resumed();
+}
+
 bool StatusBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_imgChange && event->type() == QEvent::MouseButtonRelease)
-        emit saveRequested();
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const bool left = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        if (watched == m_imgChange)
+            emit saveRequested();
+        else if (left && watched == m_imgWeb)
+            emit webRequested();
+        else if (left && (watched == m_lblFileSize || watched == m_lblDate || watched == m_lblTime || watched == m_lblNameDay))
+            emit captionClicked(static_cast<QLabel *>(watched)->text());
+    }
     return QStatusBar::eventFilter(watched, event);
 }
