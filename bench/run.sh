@@ -33,6 +33,11 @@ QT_QPA_PLATFORM=offscreen build-release/bench/typing_bench ${TYPING_ARGS:-} 2> >
 typing_status=${PIPESTATUS[0]}
 
 echo
+echo "== typing_bench, 10,000 keystrokes into 10 MB (undo history) =="
+QT_QPA_PLATFORM=offscreen build-release/bench/typing_bench --sizes 10 --chars 10000 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
+    tee "$logs/typing_bench_10k.log"
+
+echo
 echo "== preview_bench (offscreen) =="
 QT_QPA_PLATFORM=offscreen build-release/bench/preview_bench 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
     tee "$logs/preview_bench.log"
