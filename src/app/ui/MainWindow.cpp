@@ -11,6 +11,7 @@
 #include "PanelResize.h"
 #include "SessionSettings.h"
 #include "StatusBar.h"
+#include "StepPanel.h"
 #include "Twips.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
@@ -168,17 +169,9 @@ void MainWindow::buildCentre()
     middle->addWidget(m_picFiles);
     row->addLayout(middle, 1);
 
-    m_picStep = new QWidget(centre);
-    m_picStep->setObjectName(QStringLiteral("picStep"));
-    m_picStep->setAccessibleName(QStringLiteral("Krokování kódu"));
-    auto *stepColumn = new QVBoxLayout(m_picStep);
-    stepColumn->setContentsMargins(2, 2, 2, 2);
-    m_cobWebStandard = new QComboBox(m_picStep);
-    m_cobWebStandard->setObjectName(QStringLiteral("cobWebStandard"));
-    m_cobWebStandard->setAccessibleName(QStringLiteral("Jazyk kódu"));
-    m_cobWebStandard->addItems({QStringLiteral("HTML"), QStringLiteral("CSS")});
-    stepColumn->addWidget(m_cobWebStandard);
-    stepColumn->addStretch(1);
+    auto *step = new StepPanel(centre);
+    m_picStep = step;
+    m_cobWebStandard = step->cobWebStandard();
     row->addWidget(m_picStep);
 
     setCentralWidget(centre);
