@@ -29,8 +29,13 @@ struct ShellState
     // Documents created since start-up; "Vizuvu N" numbers are never reused.
     int gDocCount = 0;
 
-    // Typing-time colouring: inside a tag.
+    // Typing-time colouring: inside a tag, inside a CSS rule.
     bool gInTag = false;
+    bool gInRule = false;
+    // The entries last taken from the step panel.
+    QString gHtmlTag;
+    QString gHtmlAttribute;
+    QString gCssProperty;
     // Print defaults and the search direction.
     int marginLeft = 1440, marginRight = 1440, marginTop = 1440, marginBottom = 1440;
     bool gPrintNow = false;

@@ -12,6 +12,7 @@
 #include "SessionSettings.h"
 #include "StatusBar.h"
 #include "StepPanel.h"
+#include "WebAssistant.h"
 #include "Twips.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
@@ -123,6 +124,7 @@ MainWindow::MainWindow(AppContext &context)
     m_documents = new DocumentController(*this);
     m_web = new WebCommands(*this);
     m_preview = new WebPreview(*this);
+    new WebAssistant(*this, *static_cast<StepPanel *>(m_picStep));
     connect(m_documents, &DocumentController::activatedDocument, m_preview, &WebPreview::activated);
     connect(m_documents, &DocumentController::documentCreated, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::keyDown, m_web,

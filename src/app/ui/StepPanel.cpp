@@ -44,11 +44,11 @@ void StepPanel::showList(QListWidget *list, const QStringList &entries)
         l->setVisible(l == list);
     list->clear();
     list->addItems(entries);
-    if (list->count() > 0) {
+    if (list->count() > 0)
         list->setCurrentRow(0);
-        // Filling fires no change when the first entry reads as the old one.
-        emit highlighted(list, list->item(0)->text());
-    }
+    // Filling fires no change when the first entry reads as the old one; an
+    // empty list or entry empties the help box.
+    emit highlighted(list, list->count() > 0 ? list->item(0)->text() : QString());
 }
 
 void StepPanel::clearLists()

@@ -8,7 +8,8 @@ namespace CssAssistant {
 
 // The 119 property entries ("color:"), in list order.
 QStringList properties();
-// The value entries of a property; empty for an unknown property.
+// The value entries of a property; one empty entry for a property without
+// values or an unknown one.
 QStringList values(const QString &property);
 
 } // namespace CssAssistant

@@ -1,0 +1,174 @@
+#include "WebAssistant.h"
+
+#include "CssAssistant.h"
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "HelpSections.h"
+#include "HtmlAssistant.h"
+#include "IniFile.h"
+#include "MainWindow.h"
+#include "StepPanel.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTextEdit>
+
+namespace {
+
+// What the help box shows for a missing file or section.
+const QString kNone = QStringLiteral("none");
+
+void writeHelp(QTextEdit *box, const QList<std::pair<QString, bool>> &runs)
+{
+    box->clear();
+    QTextCursor cursor(box->document());
+    for (const auto &[text, bold] : runs) {
+        QTextCharFormat format;
+        format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+        cursor.insertText(text, format);
+    }
+}
+
+} // namespace
+
+WebAssistant::WebAssistant(MainWindow &window, StepPanel &panel)
+    : QObject(&window)
+    , m_window(window)
+    , m_panel(panel)
+{
+    connect(&window.documents(), &DocumentController::documentCreated, this, [this](DocWindow *doc) {
+        connect(doc->rtbText(), &RichTextBox::keyPress, this, [this, doc](QChar *typed, bool *) { keyPress(doc, *typed); });
+    });
+    connect(&panel, &StepPanel::highlighted, this, &WebAssistant::showHelp);
+    connect(&panel, &StepPanel::taken, this, &WebAssistant::take);
+}
+
+void WebAssistant::keyPress(DocWindow *doc, QChar typed)
+{
+    ShellState &state = m_window.context().shell;
+    if (!state.webdoc)
+        return;
+    TypingAssistant::Flags flags{state.gInTag, state.gInRule};
+    const TypingAssistant::Reaction reaction =
+        TypingAssistant::react(typed, m_panel.cobWebStandard()->currentText(), state.colorcode, flags);
+    state.gInTag = flags.gInTag;
+    state.gInRule = flags.gInRule;
+    if (reaction.clearHelp)
+        m_panel.rtbHelp()->clear();
+    if (reaction.style != TypingAssistant::Style::None)
+        applyStyle(doc, reaction.style);
+    if (reaction.list != TypingAssistant::List::None && m_panel.isVisible())
+        fill(reaction.list);
+}
+
+void WebAssistant::applyStyle(DocWindow *doc, TypingAssistant::Style style)
+{
+    using S = TypingAssistant::Style;
+    const EditorSettings &colors = m_window.context().editor;
+    RichTextBox *text = doc->rtbText();
+    QColor color = Qt::black;
+    bool bold = true;
+    switch (style) {
+    case S::Tag: color = colors.color(ColorCode::HTMLTag); break;
+    case S::Attribute: color = colors.color(ColorCode::HTMLAttribute); break;
+    case S::Value: color = colors.color(ColorCode::HTMLValue); break;
+    case S::CssProperty: color = colors.color(ColorCode::CSSStyle); break;
+    case S::CssValue: color = colors.color(ColorCode::CSSValue); break;
+    case S::CssComment: color = colors.color(ColorCode::Comment); bold = false; break;
+    case S::Plain: bold = false; break;
+    case S::None: return;
+    }
+    text->setSelBold(bold);
+    text->setSelColor(color);
+}
+
+void WebAssistant::fill(TypingAssistant::List list)
+{
+    using L = TypingAssistant::List;
+    const ShellState &state = m_window.context().shell;
+    switch (list) {
+    case L::Tags:
+        m_panel.showList(m_panel.cobTag(), HtmlAssistant::tags());
+        break;
+    case L::Attributes:
+        m_panel.showList(m_panel.cobAtribut(), HtmlAssistant::attributes(state.gHtmlTag));
+        break;
+    case L::Values: {
+        const auto &fonts = m_window.context().screenFonts;
+        m_panel.showList(m_panel.cobHodnota(),
+                         HtmlAssistant::values(state.gHtmlAttribute, state.gHtmlTag, fonts ? fonts() : QStringList()));
+        break;
+    }
+    case L::CssProperties:
+        m_panel.showList(m_panel.cobTag(), CssAssistant::properties());
+        break;
+    case L::CssValues:
+        m_panel.showList(m_panel.cobHodnota(), CssAssistant::values(state.gCssProperty));
+        break;
+    case L::Clear:
+        m_panel.clearLists();
+        break;
+    case L::None:
+        break;
+    }
+}
+
+QString WebAssistant::htmlHelp(const QString &section, const char *key) const
+{
+    return IniFile(m_window.context().paths.reference(QStringLiteral("data/HTML.ini"))).read(section, QLatin1String(key), kNone);
+}
+
+QString WebAssistant::cssHelp(const QString &section, const char *key) const
+{
+    return IniFile(m_window.context().paths.reference(QStringLiteral("data/CSS.ini"))).read(section, QLatin1String(key), kNone);
+}
+
+void WebAssistant::showHelp(QListWidget *list, const QString &entry)
+{
+    const ShellState &state = m_window.context().shell;
+    const Texts &texts = m_window.context().texts;
+    QTextEdit *box = m_panel.rtbHelp();
+    if (entry.isEmpty()) {
+        box->clear();
+        return;
+    }
+    if (list == m_panel.cobTag()) {
+        if (state.gInTag)
+            writeHelp(box, {{texts.sLblTag, true}, {htmlHelp(entry, "tag") + QLatin1Char('\n'), false},
+                            {texts.sLblPosition, true}, {htmlHelp(entry, "pos") + QLatin1Char('\n'), false},
+                            {texts.sLblDescription, true}, {htmlHelp(entry, "help"), false}});
+        if (state.gInRule)
+            writeHelp(box, {{cssHelp(entry, "css") + QLatin1Char('\n'), true}, {cssHelp(entry, "help"), false}});
+    } else if (list == m_panel.cobAtribut()) {
+        if (state.gInTag)
+            writeHelp(box, {{htmlHelp(HelpSections::attributeSection(entry, state.gHtmlTag), "help"), false}});
+    } else if (list == m_panel.cobHodnota()) {
+        if (state.gInTag)
+            writeHelp(box, {{htmlHelp(HelpSections::htmlValueSection(entry, state.gHtmlAttribute, state.gHtmlTag), "help"), false}});
+        if (state.gInRule)
+            writeHelp(box, {{cssHelp(HelpSections::cssValueSection(entry, state.gCssProperty), "help"), false}});
+    }
+}
+
+void WebAssistant::take(QListWidget *list, const QString &entry)
+{
+    DocWindow *doc = m_window.activeDocument();
+    if (!doc)
+        return;
+    ShellState &state = m_window.context().shell;
+    const QString language = m_panel.cobWebStandard()->currentText();
+    QString written = entry;
+    if (list == m_panel.cobTag()) {
+        if (language == QLatin1String("HTML"))
+            state.gHtmlTag = entry;
+        else if (language == QLatin1String("CSS"))
+            state.gCssProperty = entry;
+    } else if (list == m_panel.cobAtribut()) {
+        state.gHtmlAttribute = entry;
+    } else if (list == m_panel.cobHodnota() && language == QLatin1String("HTML")) {
+        written += QLatin1Char('"');
+    }
+    // In the insertion style the typing left at the caret.
+    doc->rtbText()->setSelText(written);
+    doc->rtbText()->setFocus();
+}
