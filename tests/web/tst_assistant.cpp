@@ -1,0 +1,144 @@
+// Typing in web documents with the step panel: colours, lists, help, taking entries.
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "ModeController.h"
+#include "ShellFixture.h"
+#include "StepPanel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
+
+class TestAssistant : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ShellFixture> f;
+    RichTextBox *box = nullptr;
+    StepPanel *panel = nullptr;
+
+    void start(bool colour, const QByteArray &ini = "[Application]\nTypeWorks=1\nStepCode=1\n")
+    {
+        f = std::make_unique<ShellFixture>(ini);
+        QApplication::setActiveWindow(f->window.get());
+        box = f->window->documents().docNew()->rtbText();
+        panel = static_cast<StepPanel *>(f->window->picStep());
+        if (colour)
+            f->window->modes().dWebColorCode();
+        QDir(f->dir.path()).mkpath("data");
+        f->writeFile("data/HTML.ini", "[TD]\ntag=<TD>...</TD>\npos=uvnitř <TR>\nhelp=Buňka tabulky.\n"
+                                      "[ALIGN=]\nhelp=Zarovnání.\n[center]\nhelp=Na střed.\n");
+        f->writeFile("data/CSS.ini", "[color:]\ncss=color: barva\nhelp=Barva písma.\n");
+    }
+    void type(const QString &text) { QTest::keyClicks(box->view(), text); }
+    void take(QListWidget *list, const QString &entry)
+    {
+        const auto items = list->findItems(entry, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(entry));
+        list->setCurrentItem(items.first());
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    QColor colorAt(int position)
+    {
+        box->select(position, 1);
+        const QColor c = box->selColor().value();
+        return c;
+    }
+
+private slots:
+    void cleanup() { f.reset(); }
+
+    void aTagTypedWithThePanel()
+    {
+        start(true);
+        QVERIFY(panel->isVisible());
+        type("<");
+        QVERIFY(panel->cobTag()->isVisible());
+        QCOMPARE(panel->cobTag()->count(), 81);
+        take(panel->cobTag(), "TD");
+        QCOMPARE(f->context->shell.gHtmlTag, QStringLiteral("TD"));
+        QVERIFY(panel->rtbHelp()->toPlainText().endsWith("Popis: Buňka tabulky."));
+        type(" ");
+        QVERIFY(panel->cobAtribut()->isVisible() && panel->cobAtribut()->count() > 0);
+        take(panel->cobAtribut(), "ALIGN=");
+        type("\"");
+        QVERIFY(panel->cobHodnota()->isVisible());
+        take(panel->cobHodnota(), "center");
+        type(">");
+        QCOMPARE(box->text(), QStringLiteral("<TD ALIGN=\"center\">"));
+        QCOMPARE(panel->cobTag()->count(), 0);
+        QCOMPARE(f->context->shell.gHtmlAttribute, QStringLiteral("ALIGN="));
+        QVERIFY(!f->context->shell.gInTag);
+        // Colours as typed: tag, attribute, value, then a plain ">".
+        QCOMPARE(colorAt(0), QColor(0, 0, 255));
+        QCOMPARE(colorAt(1), QColor(0, 0, 255));
+        QCOMPARE(colorAt(3), QColor(0, 128, 0));
+        QCOMPARE(colorAt(10), QColor(128, 128, 255));
+        QCOMPARE(colorAt(18), QColor(Qt::black));
+        box->select(18, 1);
+        QCOMPARE(box->selBold(), std::optional(false));
+    }
+
+    void helpFollowsTheHighlightedEntry()
+    {
+        start(false);
+        type("<");
+        panel->cobTag()->setCurrentItem(panel->cobTag()->findItems("TD", Qt::MatchExactly).first());
+        QCOMPARE(panel->rtbHelp()->toPlainText(), QStringLiteral("Tág: <TD>...</TD>\nPozice: uvnitř <TR>\nPopis: Buňka tabulky."));
+        panel->cobTag()->setCurrentItem(panel->cobTag()->findItems("TR", Qt::MatchExactly).first());
+        QVERIFY(panel->rtbHelp()->toPlainText().endsWith("Popis: none"));
+        // Outside a tag an attribute shows no help and leaves the box alone.
+        type(">");
+        panel->rtbHelp()->setPlainText("as it was");
+        panel->cobAtribut()->addItem("ALIGN=");
+        panel->cobAtribut()->setCurrentRow(panel->cobAtribut()->count() - 1);
+        QCOMPARE(panel->rtbHelp()->toPlainText(), QStringLiteral("as it was"));
+    }
+
+    void cssRulesAndTheirValues()
+    {
+        start(true, "[Application]\nTypeWorks=1\nStepCode=1\nWebLang=CSS\n");
+        type("p{");
+        QVERIFY(panel->cobTag()->count() > 100);
+        take(panel->cobTag(), "color:");
+        QCOMPARE(f->context->shell.gCssProperty, QStringLiteral("color:"));
+        QCOMPARE(panel->rtbHelp()->toPlainText(), QStringLiteral("color: barva\nBarva písma."));
+        type(" ");
+        QVERIFY(panel->cobHodnota()->isVisible());
+        take(panel->cobHodnota(), "#FF0000");
+        type(";}");
+        QCOMPARE(box->text(), QStringLiteral("p{color: #FF0000;}"));
+        QCOMPARE(colorAt(2), QColor(128, 64, 0)); // property
+        QCOMPARE(colorAt(8), QColor(128, 128, 0)); // value
+    }
+
+    void unknownLanguageWritesButRecordsNothing()
+    {
+        start(false);
+        type("<");
+        panel->cobWebStandard()->addItem("PHP");
+        panel->cobWebStandard()->setCurrentText("PHP");
+        take(panel->cobTag(), "TD");
+        QCOMPARE(box->text(), QStringLiteral("<TD"));
+        QCOMPARE(f->context->shell.gHtmlTag, QString());
+    }
+
+    void listsFillWithoutColourAndNothingHappensInTextMode()
+    {
+        start(false);
+        type("<");
+        QCOMPARE(panel->cobTag()->count(), 81);
+        QCOMPARE(colorAt(0), QColor(Qt::black));
+        f->window->modes().modeText();
+        box->setText(QString());
+        type("<x");
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(colorAt(0), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestAssistant)
+#include "tst_assistant.moc"
