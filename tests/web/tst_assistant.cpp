@@ -4,6 +4,10 @@
 #include "ModeController.h"
 #include "ShellFixture.h"
 #include "StepPanel.h"
+#include "WebCommands.h"
+
+#include <QAction>
+#include <QTextDocument>
 
 #include <QApplication>
 #include <QComboBox>
@@ -113,6 +117,48 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("p{color: #FF0000;}"));
         QCOMPARE(colorAt(2), QColor(128, 64, 0)); // property
         QCOMPARE(colorAt(8), QColor(128, 128, 0)); // value
+    }
+
+    void recolouringMatchesTyping()
+    {
+        start(true);
+        const QString page = QStringLiteral("<TD ALIGN=\"center\">x&amp;y</TD>");
+        type(page);
+        QList<std::pair<QColor, bool>> typed;
+        for (int i = 0; i < page.size(); ++i) {
+            box->select(i, 1);
+            typed.append({box->selColor().value(), box->selBold().value()});
+        }
+        // The entity was typed as text; recolouring knows it.
+        typed[20] = typed[21] = typed[22] = typed[23] = {QColor(255, 0, 255), true};
+        typed[24] = {Qt::black, false};
+
+        box->setText(page);
+        f->window->menuItem("mDrecolorcode")->trigger();
+        QCOMPARE(box->text(), page);
+        for (int i = 0; i < page.size(); ++i) {
+            box->select(i, 1);
+            QCOMPARE(box->selColor().value(), typed.at(i).first);
+            QCOMPARE(box->selBold().value(), typed.at(i).second);
+        }
+        // One step takes it all back.
+        box->document()->undo();
+        box->select(0, 1);
+        QCOMPARE(box->selColor().value(), QColor(Qt::black));
+        QVERIFY(!box->document()->isUndoAvailable());
+    }
+
+    void recolouringAStyleSheetAndAStyleBlock()
+    {
+        start(false);
+        box->setText(QStringLiteral("<STYLE>p { color: red; } /* x */</STYLE>"));
+        f->window->web().recolour(f->window->activeDocument());
+        QCOMPARE(colorAt(11), QColor(128, 64, 0));   // "color:"
+        QCOMPARE(colorAt(18), QColor(128, 128, 0));  // "red"
+        QCOMPARE(colorAt(26), QColor(128, 128, 128)); // the comment
+        box->select(26, 1);
+        QCOMPARE(box->selBold(), std::optional(false));
+        QCOMPARE(colorAt(8), QColor(Qt::black));      // the selector
     }
 
     void unknownLanguageWritesButRecordsNothing()

@@ -3,6 +3,8 @@
 #include "ButtonIcons.h"
 #include "DocWindow.h"
 #include "MainWindow.h"
+#include "Recolouring.h"
+#include "CommandRegistry.h"
 #include "WebKeys.h"
 
 #include <QAction>
@@ -54,6 +56,34 @@ WebCommands::WebCommands(MainWindow &window)
     buildHtmlBars();
     buildHtmlMenu();
     buildAttributeBar();
+    window.commands().setHandler(Command::RecolorCode, [this] { recolour(m_window.activeDocument()); });
+}
+
+void WebCommands::recolour(DocWindow *doc)
+{
+    if (!doc)
+        return;
+    const EditorSettings &colors = m_window.context().editor;
+    const auto format = [](const QColor &color, bool bold) {
+        QTextCharFormat f;
+        f.setForeground(color);
+        f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+        return f;
+    };
+    // In the order of the kinds.
+    const QList<QTextCharFormat> formats{
+        format(colors.color(ColorCode::HTMLTag), true),     format(colors.color(ColorCode::HTMLAttribute), true),
+        format(colors.color(ColorCode::HTMLValue), true),   format(colors.color(ColorCode::HTMLChar), true),
+        format(colors.color(ColorCode::Comment), true),     format(colors.color(ColorCode::CSSStyle), true),
+        format(colors.color(ColorCode::CSSValue), true),    format(colors.color(ColorCode::Comment), false)};
+    const QString text = doc->rtbText()->text();
+    const bool styleSheet = doc->caption().endsWith(QLatin1String(".css"), Qt::CaseInsensitive);
+    const QList<Recolouring::Span> spans = styleSheet ? Recolouring::css(text) : Recolouring::html(text);
+    QList<RichTextBox::FormatRun> runs;
+    runs.reserve(spans.size());
+    for (const Recolouring::Span &span : spans)
+        runs.append({span.start, span.length, int(span.kind)});
+    doc->rtbText()->applyFormats(format(Qt::black, false), formats, runs);
 }
 
 bool WebCommands::isAvailable(const HtmlEntry &entry)

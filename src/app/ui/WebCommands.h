@@ -27,6 +27,10 @@ public:
     void run(const HtmlEntry &entry, bool focusBack);
     // A click on the attribute bar.
     void attributeClicked(const AttributeButtonRow &row);
+    // Colours the whole document as the insertion layer would have: tags,
+    // attributes, values, entities, comments, CSS properties and values.
+    void recolour(DocWindow *doc);
+
     // The Ctrl and Ctrl+Shift keys of web mode, and Tab in both modes.
     void keyDown(DocWindow *doc, QKeyEvent *event, bool *handled);
 

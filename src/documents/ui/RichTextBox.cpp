@@ -195,6 +195,22 @@ void RichTextBox::replaceText(const QString &text)
     setTextCursor(c);
 }
 
+void RichTextBox::applyFormats(const QTextCharFormat &base, const QList<QTextCharFormat> &formats, const QList<FormatRun> &runs)
+{
+    const QTextCursor keep = textCursor();
+    QTextCursor c(m_document);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.setCharFormat(base);
+    for (const FormatRun &run : runs) {
+        c.setPosition(run.start);
+        c.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+        c.setCharFormat(formats.at(run.format));
+    }
+    c.endEditBlock();
+    setTextCursor(keep);
+}
+
 bool RichTextBox::isEmpty() const
 {
     return m_document->isEmpty();

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointer>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QWidget>
 #include <optional>
@@ -42,6 +43,15 @@ public:
     void setText(const QString &text);
     // Rewrites the whole text as plain text in one undoable step.
     void replaceText(const QString &text);
+    // Gives the whole text `base` and then each run its own format, text
+    // untouched, in one undoable step.
+    struct FormatRun
+    {
+        int start;
+        int length;
+        int format; // index into the formats
+    };
+    void applyFormats(const QTextCharFormat &base, const QList<QTextCharFormat> &formats, const QList<FormatRun> &runs);
     bool isEmpty() const;
 
     int selStart() const;
