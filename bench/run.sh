@@ -38,6 +38,12 @@ QT_QPA_PLATFORM=offscreen build-release/bench/typing_bench --sizes 10 --chars 10
     tee "$logs/typing_bench_10k.log"
 
 echo
+echo "== recolour_bench, 1 MB page (offscreen) =="
+build-release/bench/typing_bench --emit-html "$logs/page1.html" --size-mb 1 >/dev/null 2>&1
+QT_QPA_PLATFORM=offscreen build-release/bench/recolour_bench "$logs/page1.html" 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
+    tee "$logs/recolour_bench.log"
+
+echo
 echo "== preview_bench (offscreen) =="
 QT_QPA_PLATFORM=offscreen build-release/bench/preview_bench 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
     tee "$logs/preview_bench.log"

@@ -1,0 +1,84 @@
+// recolour_bench: how long colouring a whole existing page takes, in the plain
+// view of web mode, undo step included.
+//
+//   QT_QPA_PLATFORM=offscreen recolour_bench PAGE.html
+//   (typing_bench --emit-html PAGE.html --size-mb 1 writes a test page)
+#include "AppContext.h"
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "MainWindow.h"
+#include "Recolouring.h"
+#include "WebCommands.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+class SilentPrompts : public Prompts
+{
+public:
+    Answer message(const QString &, const QString &, Buttons buttons, Icon) override
+    {
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &) override { return std::nullopt; }
+    QString openFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
+    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
+    std::optional<QFont> font(const QFont &) override { return std::nullopt; }
+    std::optional<FontChoice> fontWithColor() override { return std::nullopt; }
+};
+
+class NoShell : public Shell
+{
+public:
+    bool open(const QUrl &) override { return false; }
+};
+
+class NowClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PAGE.html\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir dir;
+    SilentPrompts prompts;
+    NoShell shell;
+    NowClock clock;
+    AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+    MainWindow window(context);
+    window.startUp();
+    window.show();
+    if (!window.documents().docOpen(QString::fromLocal8Bit(argv[1])))
+        return 1;
+    QCoreApplication::processEvents();
+    DocWindow *doc = window.activeDocument();
+
+    QElapsedTimer timer;
+    timer.start();
+    const QList<Recolouring::Span> spans = Recolouring::html(doc->rtbText()->text());
+    const double scanMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    window.web().recolour(doc);
+    QCoreApplication::processEvents();
+    const double totalMs = timer.nsecsElapsed() / 1e6;
+    std::printf("characters            %10lld\n", static_cast<long long>(doc->rtbText()->document()->characterCount()));
+    std::printf("coloured spans        %10lld\n", static_cast<long long>(spans.size()));
+    std::printf("scan only             %10.1f ms\n", scanMs);
+    std::printf("recolour, shown       %10.1f ms\n", totalMs);
+    return 0;
+}
