@@ -6,6 +6,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen preview_bench [module path]
 #include "AppContext.h"
+#include "BenchSeams.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "MainWindow.h"
@@ -23,33 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    Answer message(const QString &, const QString &, Buttons buttons, Icon) override
-    {
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    QString openFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    std::optional<QFont> font(const QFont &) override { return std::nullopt; }
-    std::optional<FontChoice> fontWithColor() override { return std::nullopt; }
-};
-
-class NoShell : public Shell
-{
-public:
-    bool open(const QUrl &) override { return false; }
-};
-
-class NowClock : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-};
 
 bool engineMapped()
 {
@@ -89,9 +63,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    SilentPrompts prompts;
-    NoShell shell;
-    NowClock clock;
+    bench::SilentPrompts prompts;
+    bench::NoShell shell;
+    bench::NowClock clock;
     {
         QFile ini(dir.filePath(QStringLiteral("VORNA.ini")));
         ini.open(QIODevice::WriteOnly);

@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen recolour_bench PAGE.html
 //   (typing_bench --emit-html PAGE.html --size-mb 1 writes a test page)
 #include "AppContext.h"
+#include "BenchSeams.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "MainWindow.h"
@@ -17,37 +18,6 @@
 
 #include <cstdio>
 
-namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    Answer message(const QString &, const QString &, Buttons buttons, Icon) override
-    {
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    QString openFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    std::optional<QFont> font(const QFont &) override { return std::nullopt; }
-    std::optional<FontChoice> fontWithColor() override { return std::nullopt; }
-};
-
-class NoShell : public Shell
-{
-public:
-    bool open(const QUrl &) override { return false; }
-};
-
-class NowClock : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -56,9 +26,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     QTemporaryDir dir;
-    SilentPrompts prompts;
-    NoShell shell;
-    NowClock clock;
+    bench::SilentPrompts prompts;
+    bench::NoShell shell;
+    bench::NowClock clock;
     AppContext context(AppPaths(dir.path()), prompts, shell, clock);
     MainWindow window(context);
     window.startUp();

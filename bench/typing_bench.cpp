@@ -11,6 +11,7 @@
 // says otherwise (0 normal, 2 maximised). The RESULT line gives the view's size
 // and the number of paints while typing, so a run that painted nothing shows.
 #include "AppContext.h"
+#include "BenchSeams.h"
 #include "DesktopSeams.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
@@ -42,28 +43,6 @@
 namespace {
 
 // ---------------------------------------------------------------- seams
-
-// Never stops to ask: Ok to notices, No to questions, cancel to everything else.
-class SilentPrompts : public Prompts
-{
-public:
-    Answer message(const QString &, const QString &, Buttons buttons, Icon) override
-    {
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    QString openFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    std::optional<QFont> font(const QFont &) override { return std::nullopt; }
-    std::optional<FontChoice> fontWithColor() override { return std::nullopt; }
-};
-
-class NoShell : public Shell
-{
-public:
-    bool open(const QUrl &) override { return false; }
-};
 
 // Counts the paints of a widget, so a figure that left the painting out shows.
 class PaintCounter : public QObject
@@ -320,8 +299,8 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
                                                                    QString::number(docState)))
         return 2;
 
-    SilentPrompts prompts;
-    NoShell shell;
+    bench::SilentPrompts prompts;
+    bench::NoShell shell;
     SystemClock systemClock;
     AppContext context(AppPaths(root), prompts, shell, systemClock);
     context.screenFonts = [] { return QFontDatabase::families(); };

@@ -87,21 +87,21 @@ void EditCommands::syncClipboardCommands()
 
 void EditCommands::undo(DocWindow *doc)
 {
-    if (!doc)
-        return;
-    m_window.statusBarWidget()->setSuspended(true);
-    doc->history()->undo();
-    m_window.statusBarWidget()->setSuspended(false);
-    undoSync();
-    syncClipboardCommands();
+    replay(doc, &UndoHistory::undo);
 }
 
 void EditCommands::redo(DocWindow *doc)
 {
+    replay(doc, &UndoHistory::redo);
+}
+
+void EditCommands::replay(DocWindow *doc, void (UndoHistory::*step)())
+{
     if (!doc)
         return;
+    // The status counters wait until the step is done, then count once.
     m_window.statusBarWidget()->setSuspended(true);
-    doc->history()->redo();
+    (doc->history()->*step)();
     m_window.statusBarWidget()->setSuspended(false);
     undoSync();
     syncClipboardCommands();

@@ -5,6 +5,7 @@
 class DocWindow;
 class MainWindow;
 class QKeyEvent;
+class UndoHistory;
 
 // Undo and redo, the clipboard, select all, date and time, start and end, upper
 // and lower case, and the keys that reach them from the text.
@@ -32,5 +33,7 @@ public:
     void keyDown(DocWindow *doc, QKeyEvent *event, bool *handled);
 
 private:
+    void replay(DocWindow *doc, void (UndoHistory::*step)());
+
     MainWindow &m_window;
 };
