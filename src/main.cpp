@@ -18,8 +18,9 @@ int main(int argc, char *argv[])
     // off; for everybody else the sandbox stays on.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The web engine arrives later from a module and shares OpenGL contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared OpenGL context up front: it would load the whole GL stack at
+    // start-up for a preview that may never come. The web engine, loaded later
+    // from its module, runs without it (and says so once on the console).
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorna"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));

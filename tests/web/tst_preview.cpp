@@ -63,6 +63,10 @@ class TestPreview : public QObject
 private slots:
     void theEngineWaitsForTheFirstPreview()
     {
+        // Nor does the GL stack the engine shares its context through.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        maps.open(QIODevice::ReadOnly);
+        QVERIFY(!maps.readAll().contains("libLLVM"));
         ShellFixture f("[Application]\nTypeWorks=1\n");
         f.window->documents().docNew();
         f.window->documents().docNew();
@@ -175,7 +179,6 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestPreview test;
     return QTest::qExec(&test, argc, argv);
