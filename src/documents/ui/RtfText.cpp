@@ -1,286 +1,26 @@
 #include "RtfText.h"
 
 #include "CodePage.h"
+#include "RtfReader.h"
 
+#include <QBuffer>
 #include <QColor>
-#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
 
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
-
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QChar decodeByte(unsigned char byte, int codePage)
-{
-    if (byte < 0x80)
-        return QChar(byte);
-    if (codePage == 1250)
-        return CodePage::decodeWindows1250(QByteArray(1, char(byte))).at(0);
-    if (byte < 0xA0)
-        return QChar(kCp1252High[byte - 0x80]);
-    return QChar(byte);
-}
-
-// Destinations whose content is never document text.
-bool isSkippedDestination(const QByteArray &word)
-{
-    static const QList<QByteArray> skipped = {
-        "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-        "footerf", "fldinst", "listtable", "listoverridetable", "pntext", "pntxta", "pntxtb", "object", "objdata",
-        "themedata", "colorschememapping", "datastore", "latentstyles", "rsidtbl", "xmlnstbl", "generator",
-        "footnote", "annotation", "bkmkstart", "bkmkend", "filetbl", "revtbl", "listtext", "nonshppict", "shp"};
-    return skipped.contains(word);
-}
-
-struct GroupState
-{
-    QTextCharFormat format;
-    int unicodeSkip = 1;
-    enum class Dest { Text, Skip, FontTable, ColorTable } dest = Dest::Text;
-};
-
-class Reader
-{
-public:
-    Reader(const QByteArray &rtf, QTextDocument *doc) : m_rtf(rtf), m_cursor(doc) {}
-
-    void run()
-    {
-        m_cursor.document()->clear();
-        m_cursor = QTextCursor(m_cursor.document());
-        QList<GroupState> stack{GroupState{}};
-        int pendingSkip = 0;
-        const int n = int(m_rtf.size());
-        for (int i = 0; i < n;) {
-            const char c = m_rtf.at(i);
-            GroupState &state = stack.last();
-            if (c == '{') {
-                flush(stack.last());
-                stack.append(stack.last());
-                ++i;
-                continue;
-            }
-            if (c == '}') {
-                flush(stack.last());
-                if (stack.last().dest == GroupState::Dest::FontTable && !m_fontName.isEmpty())
-                    endFont();
-                if (stack.size() > 1)
-                    stack.removeLast();
-                ++i;
-                continue;
-            }
-            if (c == '\r' || c == '\n') {
-                ++i;
-                continue;
-            }
-            if (c != '\\') {
-                if (pendingSkip > 0) {
-                    --pendingSkip;
-                } else {
-                    addChar(state, decodeByte(uchar(c), m_codePage));
-                }
-                ++i;
-                continue;
-            }
-            // Control symbol or word.
-            ++i;
-            if (i >= n)
-                break;
-            const char s = m_rtf.at(i);
-            if (s == '\\' || s == '{' || s == '}') {
-                if (pendingSkip > 0)
-                    --pendingSkip;
-                else
-                    addChar(state, QChar(s));
-                ++i;
-                continue;
-            }
-            if (s == '\'') {
-                const bool ok = i + 2 < n;
-                const int value = ok ? m_rtf.mid(i + 1, 2).toInt(nullptr, 16) : 0;
-                i += 3;
-                if (pendingSkip > 0)
-                    --pendingSkip;
-                else
-                    addChar(state, decodeByte(uchar(value), m_codePage));
-                continue;
-            }
-            if (s == '*') {
-                state.dest = GroupState::Dest::Skip;
-                ++i;
-                continue;
-            }
-            if (s == '~') { addChar(state, QChar(0xA0)); ++i; continue; }
-            if (s == '_') { addChar(state, QChar(0x2011)); ++i; continue; }
-            if (s == '-') { ++i; continue; }
-            if (s == '\r' || s == '\n') { paragraph(state); ++i; continue; }
-            if (!std::isalpha(uchar(s))) { ++i; continue; }
-            int start = i;
-            while (i < n && std::isalpha(uchar(m_rtf.at(i))))
-                ++i;
-            const QByteArray word = m_rtf.mid(start, i - start);
-            bool hasParam = false;
-            int param = 0;
-            start = i;
-            if (i < n && (m_rtf.at(i) == '-' || std::isdigit(uchar(m_rtf.at(i))))) {
-                ++i;
-                while (i < n && std::isdigit(uchar(m_rtf.at(i))))
-                    ++i;
-                param = m_rtf.mid(start, i - start).toInt();
-                hasParam = true;
-            }
-            if (i < n && m_rtf.at(i) == ' ')
-                ++i;
-            if (word == "u" && hasParam) {
-                flush(state);
-                if (state.dest == GroupState::Dest::Text)
-                    addChar(state, QChar(char16_t(param < 0 ? param + 65536 : param)));
-                pendingSkip = state.unicodeSkip;
-                continue;
-            }
-            pendingSkip = 0;
-            controlWord(stack.last(), word, hasParam, param);
-        }
-        if (!stack.isEmpty())
-            flush(stack.last());
-    }
-
-private:
-    void addChar(GroupState &state, QChar ch)
-    {
-        switch (state.dest) {
-        case GroupState::Dest::Text:
-            if (m_pendingFormat != state.format)
-                flush(state);
-            m_pendingFormat = state.format;
-            m_pending.append(ch);
-            break;
-        case GroupState::Dest::FontTable:
-            if (ch == QLatin1Char(';'))
-                endFont();
-            else
-                m_fontName.append(ch);
-            break;
-        case GroupState::Dest::ColorTable:
-            if (ch == QLatin1Char(';')) {
-                m_colors.append(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
-                m_red = m_green = m_blue = 0;
-                m_colorSet = false;
-            }
-            break;
-        case GroupState::Dest::Skip:
-            break;
-        }
-    }
-
-    void flush(const GroupState &)
-    {
-        if (m_pending.isEmpty())
-            return;
-        m_cursor.insertText(m_pending, m_pendingFormat);
-        m_pending.clear();
-    }
-
-    void endFont()
-    {
-        m_fonts.insert(m_fontIndex, m_fontName.trimmed());
-        m_fontName.clear();
-    }
-
-    void paragraph(GroupState &state)
-    {
-        if (state.dest != GroupState::Dest::Text)
-            return;
-        flush(state);
-        m_cursor.setBlockFormat(m_block);
-        m_cursor.insertBlock(m_block, state.format);
-    }
-
-    void controlWord(GroupState &state, const QByteArray &w, bool hasParam, int p)
-    {
-        QTextCharFormat &f = state.format;
-        const bool on = !hasParam || p != 0;
-        if (w == "fonttbl") { state.dest = GroupState::Dest::FontTable; return; }
-        if (w == "colortbl") { state.dest = GroupState::Dest::ColorTable; return; }
-        if (isSkippedDestination(w)) { state.dest = GroupState::Dest::Skip; return; }
-        if (state.dest == GroupState::Dest::ColorTable) {
-            if (w == "red") { m_red = p; m_colorSet = true; }
-            else if (w == "green") { m_green = p; m_colorSet = true; }
-            else if (w == "blue") { m_blue = p; m_colorSet = true; }
-            return;
-        }
-        if (state.dest == GroupState::Dest::FontTable) {
-            if (w == "f") { m_fontIndex = p; m_fontName.clear(); }
-            return;
-        }
-        if (w == "ansicpg") { m_codePage = p; return; }
-        if (w == "uc") { state.unicodeSkip = std::max(0, p); return; }
-        if (state.dest == GroupState::Dest::Skip)
-            return;
-        flush(state);
-        if (w == "par" || w == "sect") { paragraph(state); return; }
-        if (w == "line") { addChar(state, QChar::LineSeparator); return; }
-        if (w == "tab") { addChar(state, QLatin1Char('\t')); return; }
-        if (w == "cell") { addChar(state, QLatin1Char('\t')); return; }
-        if (w == "row") { paragraph(state); return; }
-        if (w == "page") { paragraph(state); return; }
-        if (w == "emdash") { addChar(state, QChar(0x2014)); return; }
-        if (w == "endash") { addChar(state, QChar(0x2013)); return; }
-        if (w == "bullet") { addChar(state, QChar(0x2022)); return; }
-        if (w == "lquote") { addChar(state, QChar(0x2018)); return; }
-        if (w == "rquote") { addChar(state, QChar(0x2019)); return; }
-        if (w == "ldblquote") { addChar(state, QChar(0x201C)); return; }
-        if (w == "rdblquote") { addChar(state, QChar(0x201D)); return; }
-        if (w == "plain") { f = QTextCharFormat(); return; }
-        if (w == "b") { f.setFontWeight(on ? QFont::Bold : QFont::Normal); return; }
-        if (w == "i") { f.setFontItalic(on); return; }
-        if (w == "ul") { f.setFontUnderline(on); return; }
-        if (w == "ulnone") { f.setFontUnderline(false); return; }
-        if (w == "strike") { f.setFontStrikeOut(on); return; }
-        if (w == "fs" && p > 0) { f.setFontPointSize(p / 2.0); return; }
-        if (w == "f") {
-            if (m_fonts.contains(p))
-                f.setFontFamilies({m_fonts.value(p)});
-            return;
-        }
-        if (w == "cf") {
-            if (p > 0 && p < m_colors.size() && m_colors.at(p).isValid())
-                f.setForeground(m_colors.at(p));
-            else
-                f.clearForeground();
-            return;
-        }
-        if (w == "pard") { m_block = QTextBlockFormat(); return; }
-        if (w == "ql") { m_block.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); return; }
-        if (w == "qr") { m_block.setAlignment(Qt::AlignRight | Qt::AlignAbsolute); return; }
-        if (w == "qc") { m_block.setAlignment(Qt::AlignHCenter); return; }
-        if (w == "qj") { m_block.setAlignment(Qt::AlignJustify); return; }
-        if (w == "li") { m_block.setLeftMargin(p / kTwipsPerPixel); return; }
-        if (w == "ri") { m_block.setRightMargin(p / kTwipsPerPixel); return; }
-        if (w == "fi") { m_block.setTextIndent(p / kTwipsPerPixel); return; }
-    }
-
-    const QByteArray &m_rtf;
-    QTextCursor m_cursor;
-    QString m_pending;
-    QTextCharFormat m_pendingFormat;
-    QTextBlockFormat m_block;
-    int m_codePage = 1252;
-    QHash<int, QString> m_fonts;
-    int m_fontIndex = 0;
-    QString m_fontName;
-    QList<QColor> m_colors;
-    int m_red = 0, m_green = 0, m_blue = 0;
-    bool m_colorSet = false;
-};
+constexpr int kTableWidthTwips = 9638;
 
 QByteArray escapeText(const QString &text)
 {
@@ -293,19 +33,335 @@ QByteArray escapeText(const QString &text)
             out += char(u);
         } else if (u == '\t') {
             out += "\\tab ";
-        } else if (u == QChar::LineSeparator) {
+        } else if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator) {
             out += "\\line ";
         } else if (u >= 0x20 && u < 0x80) {
             out += char(u);
-        } else if (u < 0x20) {
+        } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
             continue;
         } else {
             // Unicode first, then the one-byte ANSI fallback that old readers show.
-            const QByteArray ansi = CodePage::encodeWindows1250(QString(ch));
-            out += "\\u" + QByteArray::number(qint16(u)) + "\\'" + QByteArray::number(uchar(ansi.at(0)), 16).rightJustified(2, '0');
+            out += "\\u" + QByteArray::number(qint16(u));
+            const char ansi = ch.isSurrogate() ? '?' : CodePage::encodeWindows1250(QString(ch)).at(0);
+            if (uchar(ansi) < 0x80)
+                out += ansi == '\\' || ansi == '{' || ansi == '}' ? '?' : ansi;
+            else
+                out += "\\'" + QByteArray::number(uchar(ansi), 16).rightJustified(2, '0');
         }
     }
     return out;
+}
+
+QByteArray twips(double pixels)
+{
+    return QByteArray::number(qRound(pixels * kTwipsPerPixel));
+}
+
+QImage imageOf(const QTextDocument *document, const QString &name)
+{
+    const QVariant v = document->resource(QTextDocument::ImageResource, QUrl(name));
+    if (v.canConvert<QImage>() && v.metaType().id() == QMetaType::QImage)
+        return v.value<QImage>();
+    if (v.metaType().id() == QMetaType::QPixmap)
+        return v.value<QPixmap>().toImage();
+    if (v.metaType().id() == QMetaType::QByteArray)
+        return QImage::fromData(v.toByteArray());
+    return {};
+}
+
+class Writer
+{
+public:
+    explicit Writer(const QTextDocument *document) : m_doc(document), m_fonts{document->defaultFont().family()} {}
+
+    QByteArray run()
+    {
+        QList<Item> items;
+        collect(m_doc->rootFrame(), items);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i).table) {
+                writeTable(items.at(i).table);
+            } else {
+                writeBlock(items.at(i).block, false);
+                if (i + 1 < items.size())
+                    m_body += "\\par\n";
+            }
+        }
+        QByteArray out = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
+        for (int i = 0; i < m_fonts.size(); ++i)
+            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 " + escapeText(m_fonts.at(i)) + ";}";
+        out += "}\n{\\colortbl ;";
+        for (const QColor &c : std::as_const(m_colors))
+            out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
+                   + QByteArray::number(c.blue()) + ";";
+        out += "}\n" + m_body + "\n}\n";
+        return out;
+    }
+
+private:
+    struct Item
+    {
+        QTextBlock block;
+        QTextTable *table = nullptr;
+    };
+
+    // Blocks and tables of a frame in order; other frames are flattened.
+    static void collect(QTextFrame *frame, QList<Item> &items, bool flattenTables = false)
+    {
+        for (auto it = frame->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame *child = it.currentFrame()) {
+                auto *table = qobject_cast<QTextTable *>(child);
+                if (table && !flattenTables)
+                    items.append(Item{{}, table});
+                else
+                    collect(child, items, flattenTables);
+            } else {
+                items.append(Item{it.currentBlock(), nullptr});
+            }
+        }
+    }
+
+    int colorIndex(const QColor &c)
+    {
+        qsizetype i = m_colors.indexOf(c);
+        if (i < 0) {
+            m_colors.append(c);
+            i = m_colors.size() - 1;
+        }
+        return int(i) + 1;
+    }
+
+    void writeParagraphProps(const QTextBlock &block, bool inTable)
+    {
+        const QTextBlockFormat bf = block.blockFormat();
+        m_body += "\\pard\\plain";
+        QTextList *list = block.textList();
+        if (list)
+            writeListPrefix(block, list);
+        if (inTable)
+            m_body += "\\intbl";
+        const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
+        if (a & Qt::AlignHCenter)
+            m_body += "\\qc";
+        else if (a & (Qt::AlignRight | Qt::AlignTrailing))
+            m_body += "\\qr";
+        else if (a & Qt::AlignJustify)
+            m_body += "\\qj";
+        double left = bf.leftMargin();
+        double indent = bf.textIndent();
+        if (list) {
+            const int level = std::max(1, list->format().indent());
+            left += level * 24;
+            indent = -24;
+        }
+        if (left != 0)
+            m_body += "\\li" + twips(left);
+        if (bf.rightMargin() != 0)
+            m_body += "\\ri" + twips(bf.rightMargin());
+        if (indent != 0)
+            m_body += "\\fi" + twips(indent);
+        if (bf.topMargin() > 0)
+            m_body += "\\sb" + twips(bf.topMargin());
+        if (bf.bottomMargin() > 0)
+            m_body += "\\sa" + twips(bf.bottomMargin());
+        m_body += ' ';
+    }
+
+    // The rendered number and the old-style numbering group most readers know.
+    void writeListPrefix(const QTextBlock &block, QTextList *list)
+    {
+        const QTextListFormat lf = list->format();
+        const int level = std::max(1, lf.indent()) - 1;
+        QByteArray kind;
+        switch (lf.style()) {
+        case QTextListFormat::ListDecimal: kind = "\\pndec"; break;
+        case QTextListFormat::ListLowerAlpha: kind = "\\pnlcltr"; break;
+        case QTextListFormat::ListUpperAlpha: kind = "\\pnucltr"; break;
+        case QTextListFormat::ListLowerRoman: kind = "\\pnlcrm"; break;
+        case QTextListFormat::ListUpperRoman: kind = "\\pnucrm"; break;
+        default: break;
+        }
+        if (kind.isEmpty()) {
+            m_body += "{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\'95}}";
+        } else {
+            m_body += "{\\pntext " + escapeText(list->itemText(block)) + "\\tab}{\\*\\pn\\pnlvlbody\\pnindent360\\pnstart1"
+                      + kind + "{\\pntxta .}}";
+        }
+        if (level > 0)
+            m_body += "\\ilvl" + QByteArray::number(level);
+    }
+
+    QByteArray charProps(const QTextCharFormat &cf)
+    {
+        const QFont font = cf.font().resolve(m_doc->defaultFont());
+        qsizetype fontIndex = m_fonts.indexOf(font.family());
+        if (fontIndex < 0) {
+            m_fonts.append(font.family());
+            fontIndex = m_fonts.size() - 1;
+        }
+        QByteArray props = "\\f" + QByteArray::number(fontIndex);
+        const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+        props += "\\fs" + QByteArray::number(qRound(size * 2));
+        if (font.bold())
+            props += "\\b";
+        if (font.italic())
+            props += "\\i";
+        if (font.underline())
+            props += "\\ul";
+        if (font.strikeOut())
+            props += "\\strike";
+        if (cf.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+            props += "\\super";
+        else if (cf.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            props += "\\sub";
+        if (cf.hasProperty(QTextFormat::ForegroundBrush) && cf.foreground().style() != Qt::NoBrush)
+            props += "\\cf" + QByteArray::number(colorIndex(cf.foreground().color()));
+        if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
+            props += "\\highlight" + QByteArray::number(colorIndex(cf.background().color()));
+        return props;
+    }
+
+    void writeImage(const QTextImageFormat &format)
+    {
+        const QImage image = imageOf(m_doc, format.name());
+        if (image.isNull())
+            return;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const double width = format.width() > 0 ? format.width() : image.width();
+        const double height = format.height() > 0 ? format.height() : image.height();
+        m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
+                  + QByteArray::number(image.height()) + "\\picwgoal" + twips(width) + "\\pichgoal" + twips(height)
+                  + "\n";
+        const QByteArray hex = png.toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128)
+            m_body += hex.mid(i, 128) + '\n';
+        m_body += '}';
+    }
+
+    void writeBlock(const QTextBlock &block, bool inTable)
+    {
+        writeParagraphProps(block, inTable);
+        QString openHref;
+        bool fieldOpen = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const QTextCharFormat cf = frag.charFormat();
+            const QString href = cf.isAnchor() ? cf.anchorHref() : QString();
+            if (fieldOpen && href != openHref) {
+                m_body += "}}";
+                fieldOpen = false;
+            }
+            if (!fieldOpen && !href.isEmpty()) {
+                QString target = href;
+                target.replace(QLatin1Char('"'), QLatin1String("%22"));
+                QByteArray instruction = "HYPERLINK \"" + escapeText(target) + "\"";
+                if (target.startsWith(QLatin1Char('#')))
+                    instruction = "HYPERLINK \\\\l \"" + escapeText(target.mid(1)) + "\"";
+                m_body += "{\\field{\\*\\fldinst{" + instruction + "}}{\\fldrslt";
+                fieldOpen = true;
+                openHref = href;
+            }
+            if (cf.isImageFormat()) {
+                for (int k = 0; k < frag.length(); ++k)
+                    writeImage(cf.toImageFormat());
+                continue;
+            }
+            m_body += "{" + charProps(cf) + ' ' + escapeText(frag.text()) + '}';
+        }
+        if (fieldOpen)
+            m_body += "}}";
+    }
+
+    void writeTable(QTextTable *table)
+    {
+        const QTextTableFormat tf = table->format();
+        const int columns = table->columns();
+        const QList<QTextLength> constraints = tf.columnWidthConstraints();
+        QList<int> widths;
+        for (int c = 0; c < columns; ++c) {
+            int w = kTableWidthTwips / std::max(1, columns);
+            if (c < constraints.size()) {
+                const QTextLength l = constraints.at(c);
+                if (l.type() == QTextLength::FixedLength)
+                    w = qRound(l.rawValue() * kTwipsPerPixel);
+                else if (l.type() == QTextLength::PercentageLength)
+                    w = qRound(l.rawValue() * kTableWidthTwips / 100.0);
+            }
+            widths.append(std::max(w, 50));
+        }
+        for (int r = 0; r < table->rows(); ++r) {
+            m_body += "\\trowd\\trgaph70";
+            int x = 0;
+            for (int c = 0; c < columns; ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r)
+                    m_body += "\\clvmrg";
+                else if (cell.rowSpan() > 1)
+                    m_body += "\\clvmgf";
+                if (cell.column() != c)
+                    m_body += "\\clmrg";
+                else if (cell.columnSpan() > 1)
+                    m_body += "\\clmgf";
+                m_body += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+                x += widths.at(c);
+                m_body += "\\cellx" + QByteArray::number(x);
+            }
+            m_body += '\n';
+            for (int c = 0; c < columns; ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c) {
+                    m_body += "\\pard\\plain\\intbl \\cell\n";
+                    continue;
+                }
+                QList<Item> items;
+                for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                    if (QTextFrame *child = it.currentFrame())
+                        collect(child, items, true);
+                    else
+                        items.append(Item{it.currentBlock(), nullptr});
+                }
+                for (qsizetype i = 0; i < items.size(); ++i) {
+                    writeBlock(items.at(i).block, true);
+                    m_body += i + 1 < items.size() ? "\\par\n" : "\\cell\n";
+                }
+                if (items.isEmpty())
+                    m_body += "\\pard\\plain\\intbl \\cell\n";
+            }
+            m_body += "\\row\n";
+        }
+    }
+
+    const QTextDocument *m_doc;
+    QList<QString> m_fonts;
+    QList<QColor> m_colors;
+    QByteArray m_body;
+};
+
+// Image names a document's text uses.
+QStringList imageNames(const QTextDocument *document)
+{
+    QStringList names;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat cf = it.fragment().charFormat();
+            if (cf.isImageFormat())
+                names.append(cf.toImageFormat().name());
+        }
+    }
+    return names;
+}
+
+void copyImages(const QTextDocument *from, QTextDocument *to)
+{
+    for (const QString &name : imageNames(to)) {
+        const QUrl url(name);
+        const QVariant v = from->resource(QTextDocument::ImageResource, url);
+        if (v.isValid())
+            to->addResource(QTextDocument::ImageResource, url, v);
+    }
 }
 
 } // namespace
@@ -319,67 +375,49 @@ bool looksLikeRtf(const QByteArray &bytes)
 
 void read(const QByteArray &rtf, QTextDocument *document)
 {
-    Reader(rtf, document).run();
+    document->clear();
+    readInto(rtf, document);
 }
 
 QByteArray write(const QTextDocument *document)
 {
-    QList<QString> fonts{document->defaultFont().family()};
-    QList<QColor> colors;
-    QByteArray body;
-    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
-        const QTextBlockFormat bf = b.blockFormat();
-        body += "\\pard";
-        const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
-        if (a & Qt::AlignHCenter)
-            body += "\\qc";
-        else if (a & (Qt::AlignRight | Qt::AlignTrailing))
-            body += "\\qr";
-        else if (a & Qt::AlignJustify)
-            body += "\\qj";
-        if (bf.leftMargin() != 0)
-            body += "\\li" + QByteArray::number(qRound(bf.leftMargin() * kTwipsPerPixel));
-        if (bf.rightMargin() != 0)
-            body += "\\ri" + QByteArray::number(qRound(bf.rightMargin() * kTwipsPerPixel));
-        if (bf.textIndent() != 0)
-            body += "\\fi" + QByteArray::number(qRound(bf.textIndent() * kTwipsPerPixel));
-        body += ' ';
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frag = it.fragment();
-            const QTextCharFormat cf = frag.charFormat();
-            const QFont font = cf.font().resolve(document->defaultFont());
-            qsizetype fontIndex = fonts.indexOf(font.family());
-            if (fontIndex < 0) {
-                fonts.append(font.family());
-                fontIndex = fonts.size() - 1;
-            }
-            QByteArray props = "{\\f" + QByteArray::number(fontIndex) + "\\fs" + QByteArray::number(qRound(font.pointSizeF() * 2));
-            if (font.bold()) props += "\\b";
-            if (font.italic()) props += "\\i";
-            if (font.underline()) props += "\\ul";
-            if (font.strikeOut()) props += "\\strike";
-            if (cf.hasProperty(QTextFormat::ForegroundBrush)) {
-                const QColor c = cf.foreground().color();
-                qsizetype ci = colors.indexOf(c);
-                if (ci < 0) {
-                    colors.append(c);
-                    ci = colors.size() - 1;
-                }
-                props += "\\cf" + QByteArray::number(ci + 1);
-            }
-            body += props + ' ' + escapeText(frag.text()) + '}';
-        }
-        if (b.next().isValid())
-            body += "\\par\n";
+    return Writer(document).run();
+}
+
+QByteArray writeSelection(const QTextCursor &cursor)
+{
+    const QTextDocument *source = cursor.document();
+    QTextDocument part;
+    if (source)
+        part.setDefaultFont(source->defaultFont());
+    QTextCursor(&part).insertFragment(cursor.selection());
+    if (source)
+        copyImages(source, &part);
+    return write(&part);
+}
+
+void insert(const QByteArray &rtf, QTextCursor &cursor)
+{
+    QTextDocument *target = cursor.document();
+    if (!target)
+        return;
+    QTextDocument part;
+    part.setDefaultFont(target->defaultFont());
+    readInto(rtf, &part);
+    // The closing \par of a file is no paragraph of its own when pasted.
+    QTextCursor all(&part);
+    all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const QTextBlock last = part.lastBlock();
+    if (last.length() <= 1 && last.previous().isValid() && !QTextCursor(last.previous()).currentTable()
+        && last.previous().position() + last.previous().length() == last.position()) {
+        all.setPosition(0);
+        all.setPosition(last.position() - 1, QTextCursor::KeepAnchor);
     }
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
-    for (int i = 0; i < fonts.size(); ++i)
-        out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 " + escapeText(fonts.at(i)) + ";}";
-    out += "}\n{\\colortbl ;";
-    for (const QColor &c : colors)
-        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) + ";";
-    out += "}\n" + body + "\n}\n";
-    return out;
+    for (const QString &name : imageNames(&part)) {
+        const QUrl url(name);
+        target->addResource(QTextDocument::ImageResource, url, part.resource(QTextDocument::ImageResource, url));
+    }
+    cursor.insertFragment(all.selection());
 }
 
 } // namespace RtfText
