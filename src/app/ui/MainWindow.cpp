@@ -8,6 +8,7 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "ModeController.h"
+#include "RtfConversion.h"
 #include "PanelResize.h"
 #include "SessionSettings.h"
 #include "StatusBar.h"
@@ -365,6 +366,7 @@ void MainWindow::registerCommands()
     c.setHandler(Command::MainExit, [this] { exitAtOnce(); });
     c.setHandler(Command::Quit, [this] { close(); });
     c.setHandler(Command::Help, [this] { showHelp(); });
+    c.setHandler(Command::RtfToHtml, [this] { convertDocumentToHtml(*this); });
     c.setHandler(Command::SelectAll, [this] {
         if (DocWindow *doc = activeDocument())
             doc->rtbText()->select(0, doc->rtbText()->document()->characterCount() - 1);

@@ -1,0 +1,32 @@
+#include "RtfConversion.h"
+
+#include "ConvertSplash.h"
+#include "DocWindow.h"
+#include "MainWindow.h"
+#include "RtfText.h"
+#include "XToHtml.h"
+
+#include <QApplication>
+
+void convertDocumentToHtml(MainWindow &window)
+{
+    DocWindow *doc = window.activeDocument();
+    if (!doc)
+        return;
+    ConvertSplash splash;
+    splash.showNow();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    XToHtml converter;
+    // Our own RTF is plain ASCII with \uN escapes, so the text is its bytes.
+    const bool read = converter.convertRTF(QString::fromLatin1(RtfText::write(doc->rtbText()->document())));
+    const QString html = converter.HTML();
+    if (read && !html.isEmpty())
+        doc->rtbText()->replaceText(html);
+    QApplication::restoreOverrideCursor();
+    splash.hide();
+    if (!read) {
+        AppContext &context = window.context();
+        context.prompts.message(converter.errorMessage(), context.texts.appTitle, Prompts::Buttons::Ok,
+                                Prompts::Icon::Warning);
+    }
+}
