@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
 #include <QToolBar>
 
@@ -160,6 +161,47 @@ private slots:
         f->window->menuItem("mEpaste")->trigger();
         QCOMPARE(box->text(), QStringLiteral(" mecopy"));
         QVERIFY(doc->isChanged());
+    }
+
+    void richTextTravelsThroughTheClipboard()
+    {
+        start();
+        box->setText("plain BOLD");
+        box->select(6, 4);
+        box->setSelBold(true);
+        box->select(0, 10);
+        f->window->menuItem("mEcopy")->trigger();
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat("text/rtf"));
+        QCOMPARE(data->text(), QStringLiteral("plain BOLD"));
+        QTRY_VERIFY(enabled("mEpastertf"));
+        box->setText(QString());
+        f->window->menuItem("mEpastertf")->trigger();
+        QCOMPARE(box->text(), QStringLiteral("plain BOLD"));
+        box->select(6, 4);
+        QCOMPARE(box->selBold(), std::optional(true));
+        box->select(0, 5);
+        QCOMPARE(box->selBold(), std::optional(false));
+        // Plain paste drops the formats.
+        box->setText(QString());
+        f->window->menuItem("mEpaste")->trigger();
+        box->select(6, 4);
+        QCOMPARE(box->selBold(), std::optional(false));
+    }
+
+    void f2TurnsTheDocumentIntoHtml()
+    {
+        start();
+        box->setText("Hello world\nsecond");
+        box->select(6, 5);
+        box->setSelBold(true);
+        QTest::keyClick(view(), Qt::Key_F2);
+        const QString html = box->text();
+        QVERIFY2(html.contains("<strong>world</strong>"), qPrintable(html));
+        QVERIFY2(html.contains("second"), qPrintable(html));
+        QVERIFY(!html.contains("\\rtf"));
+        box->document()->undo();
+        QCOMPARE(box->text(), QStringLiteral("Hello world\nsecond"));
     }
 
     void boldToggleFollowsTheMixedRule()

@@ -4,6 +4,7 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "MainWindow.h"
+#include "RtfText.h"
 #include "StatusBar.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -24,6 +26,7 @@ EditCommands::EditCommands(MainWindow &window)
     c.setHandler(Command::Cut, [this] { cut(m_window.activeDocument()); });
     c.setHandler(Command::Copy, [this] { copy(m_window.activeDocument()); });
     c.setHandler(Command::Paste, [this] { paste(m_window.activeDocument()); });
+    c.setHandler(Command::PasteRtf, [this] { pasteRtf(m_window.activeDocument()); });
     c.setHandler(Command::DateTime, [this] { dateTime(m_window.activeDocument()); });
     c.setHandler(Command::UpperCase, [this] { changeCase(m_window.activeDocument(), true); });
     c.setHandler(Command::LowerCase, [this] { changeCase(m_window.activeDocument(), false); });
@@ -111,8 +114,30 @@ void EditCommands::copy(DocWindow *doc)
 {
     if (!doc || doc->rtbText()->selLength() == 0)
         return;
-    // Plain text for now; the rich flavour joins with the RTF exporter's selection support.
-    QApplication::clipboard()->setText(doc->rtbText()->selText());
+    // Rich text for word processors, plain text for everything else.
+    auto *data = new QMimeData;
+    const QByteArray rtf = RtfText::writeSelection(doc->rtbText()->textCursor());
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setData(QStringLiteral("application/rtf"), rtf);
+    data->setText(doc->rtbText()->selText());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void EditCommands::pasteRtf(DocWindow *doc)
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!doc || !data)
+        return;
+    const QByteArray rtf = data->hasFormat(QStringLiteral("text/rtf")) ? data->data(QStringLiteral("text/rtf"))
+                                                                       : data->data(QStringLiteral("application/rtf"));
+    if (rtf.isEmpty())
+        return;
+    QTextCursor cursor = doc->rtbText()->textCursor();
+    cursor.beginEditBlock();
+    RtfText::insert(rtf, cursor);
+    cursor.endEditBlock();
+    doc->rtbText()->setTextCursor(cursor);
+    doc->setChanged(true);
 }
 
 void EditCommands::cut(DocWindow *doc)

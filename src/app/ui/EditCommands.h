@@ -20,6 +20,7 @@ public:
     void cut(DocWindow *doc);
     void copy(DocWindow *doc);
     void paste(DocWindow *doc);
+    void pasteRtf(DocWindow *doc);
     void dateTime(DocWindow *doc);
     void changeCase(DocWindow *doc, bool upper);
 
