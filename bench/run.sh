@@ -43,6 +43,15 @@ build-release/bench/typing_bench --emit-html "$logs/page1.html" --size-mb 1 >/de
 QT_QPA_PLATFORM=offscreen build-release/bench/recolour_bench "$logs/page1.html" 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
     tee "$logs/recolour_bench.log"
 
+corpus="$repo/../shared/corpus/rtf"
+fidelity="$repo/../shared/bench/rtf_fidelity.py"
+if [ -d "$corpus" ] && [ -f "$fidelity" ]; then
+    echo
+    echo "== RTF: converter and importer fidelity on the shared corpus =="
+    python3 "$fidelity" "$repo/build-release/src/rtf2html/cli/vorna-rtf2html {in}" "$corpus" | tail -n 1
+    python3 "$fidelity" "$repo/build-release/bench/rtf_import_text {in}" "$corpus" | tail -n 1
+fi
+
 echo
 echo "== preview_bench (offscreen) =="
 QT_QPA_PLATFORM=offscreen build-release/bench/preview_bench 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
