@@ -4,7 +4,6 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "MainWindow.h"
-#include "RtfText.h"
 #include "StatusBar.h"
 
 #include <QAction>
@@ -12,7 +11,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -116,7 +114,7 @@ void EditCommands::copy(DocWindow *doc)
         return;
     // Rich text for word processors, plain text for everything else.
     auto *data = new QMimeData;
-    const QByteArray rtf = RtfText::writeSelection(doc->rtbText()->textCursor());
+    const QByteArray rtf = doc->rtbText()->selRtf();
     data->setData(QStringLiteral("text/rtf"), rtf);
     data->setData(QStringLiteral("application/rtf"), rtf);
     data->setText(doc->rtbText()->selText());
@@ -132,11 +130,7 @@ void EditCommands::pasteRtf(DocWindow *doc)
                                                                        : data->data(QStringLiteral("application/rtf"));
     if (rtf.isEmpty())
         return;
-    QTextCursor cursor = doc->rtbText()->textCursor();
-    cursor.beginEditBlock();
-    RtfText::insert(rtf, cursor);
-    cursor.endEditBlock();
-    doc->rtbText()->setTextCursor(cursor);
+    doc->rtbText()->setSelRtf(rtf);
     doc->setChanged(true);
 }
 

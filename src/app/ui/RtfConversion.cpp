@@ -3,7 +3,6 @@
 #include "ConvertSplash.h"
 #include "DocWindow.h"
 #include "MainWindow.h"
-#include "RtfText.h"
 #include "XToHtml.h"
 
 #include <QApplication>
@@ -18,7 +17,7 @@ void convertDocumentToHtml(MainWindow &window)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     XToHtml converter;
     // Our own RTF is plain ASCII with \uN escapes, so the text is its bytes.
-    const bool read = converter.convertRTF(QString::fromLatin1(RtfText::write(doc->rtbText()->document())));
+    const bool read = converter.convertRTF(QString::fromLatin1(doc->rtbText()->textRtf()));
     const QString html = converter.HTML();
     if (read && !html.isEmpty())
         doc->rtbText()->replaceText(html);

@@ -184,6 +184,31 @@ void RichTextBox::setText(const QString &text)
     setTextCursor(c);
 }
 
+QByteArray RichTextBox::textRtf() const
+{
+    return RtfText::write(m_document);
+}
+
+void RichTextBox::setTextRtf(const QByteArray &rtf)
+{
+    RtfText::read(rtf, m_document);
+    setTextCursor(QTextCursor(m_document));
+}
+
+QByteArray RichTextBox::selRtf() const
+{
+    return RtfText::writeSelection(textCursor());
+}
+
+void RichTextBox::setSelRtf(const QByteArray &rtf)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    RtfText::insert(rtf, cursor);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
 void RichTextBox::replaceText(const QString &text)
 {
     QTextCursor c(m_document);

@@ -41,6 +41,11 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+    // The whole content and the selection as RTF.
+    QByteArray textRtf() const;
+    void setTextRtf(const QByteArray &rtf);
+    QByteArray selRtf() const;
+    void setSelRtf(const QByteArray &rtf);
     // Rewrites the whole text as plain text in one undoable step.
     void replaceText(const QString &text);
     // Gives the whole text `base` and then each run its own format, text
