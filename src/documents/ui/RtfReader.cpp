@@ -1,6 +1,7 @@
 #include "RtfReader.h"
 
-#include "CodePage.h"
+#include "RtfCodePage.h"
+
 
 #include <QColor>
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <QList>
 #include <QPainter>
 #include <QPointer>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,62 +24,6 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr qsizetype kMaxDepth = 2000;
-
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-int codePageOfCharset(int charset)
-{
-    switch (charset) {
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 255: return 437;
-    default: return 0; // the document's own page
-    }
-}
-
-bool hasTable(int codePage)
-{
-    return codePage == 1250 || codePage == 1252 || codePage == 0;
-}
-
-// Decoders for the pages without a table here, if the Qt build has them.
-QString decodeOther(const QByteArray &bytes, int codePage)
-{
-    static QHash<int, QByteArray> names;
-    QByteArray name;
-    switch (codePage) {
-    case 932: name = "Shift_JIS"; break;
-    case 936: name = "GBK"; break;
-    case 949: name = "windows-949"; break;
-    case 950: name = "Big5"; break;
-    case 10000: name = "macintosh"; break;
-    case 437: name = "IBM437"; break;
-    case 850: name = "IBM850"; break;
-    default: name = "windows-" + QByteArray::number(codePage); break;
-    }
-    QStringDecoder decoder(name.constData());
-    if (decoder.isValid())
-        return decoder.decode(bytes);
-    QString out;
-    for (const char b : bytes)
-        out += RtfText::decodeAnsiByte(uchar(b), 1252);
-    return out;
-}
 
 enum class Kw {
     Unknown,
@@ -423,10 +367,6 @@ private:
         const int cp = state.dest == Dest::FontTable && m_fontCodePage ? m_fontCodePage : codePageOf(state);
         if (!m_bytes.isEmpty() && cp != m_bytesCodePage)
             flushBytes(state);
-        if (hasTable(cp)) {
-            addChar(state, RtfText::decodeAnsiByte(byte, cp ? cp : 1252));
-            return;
-        }
         m_bytesCodePage = cp;
         m_bytes.append(char(byte));
     }
@@ -435,7 +375,8 @@ private:
     {
         if (m_bytes.isEmpty())
             return;
-        const QString text = decodeOther(m_bytes, m_bytesCodePage);
+        QString text;
+        RtfCodePage::decode(m_bytesCodePage ? m_bytesCodePage : 1252, m_bytes, text);
         m_bytes.clear();
         for (const QChar ch : text)
             addChar(state, ch);
@@ -880,7 +821,7 @@ private:
                 m_fontName.clear();
                 m_fontCodePage = 0;
             } else if (kw == Kw::FCharset) {
-                m_fontCodePage = codePageOfCharset(p);
+                m_fontCodePage = p == 0 ? 0 : RtfCodePage::fromCharset(p); // ANSI: the document's page
             }
             return;
         case Dest::ColorTable:
@@ -1080,24 +1021,6 @@ private:
 } // namespace
 
 namespace RtfText {
-
-QChar decodeAnsiByte(unsigned char byte, int codePage)
-{
-    if (byte < 0x80)
-        return QChar(byte);
-    if (codePage == 1250) {
-        static const QString high = [] {
-            QByteArray bytes;
-            for (int b = 0x80; b < 0x100; ++b)
-                bytes.append(char(b));
-            return CodePage::decodeWindows1250(bytes);
-        }();
-        return high.at(byte - 0x80);
-    }
-    if (byte < 0xA0)
-        return QChar(kCp1252High[byte - 0x80]);
-    return QChar(byte);
-}
 
 void readInto(const QByteArray &rtf, QTextDocument *document)
 {

@@ -10,8 +10,4 @@ namespace RtfText {
 // formats, lists, tables, pictures and hyperlinks.
 void readInto(const QByteArray &rtf, QTextDocument *document);
 
-// One byte of a single-byte Windows code page; code pages without a table here
-// fall back to Windows-1252.
-QChar decodeAnsiByte(unsigned char byte, int codePage);
-
 } // namespace RtfText
