@@ -53,7 +53,13 @@ EditCommands::EditCommands(MainWindow &window)
         undoSync();
         syncClipboardCommands();
     });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::syncClipboardCommands);
+    // What the clipboard holds is asked once per change of the clipboard, not
+    // per caret move: asking another program's clipboard costs a round trip.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        readClipboard();
+        syncClipboardCommands();
+    });
+    readClipboard();
 }
 
 void EditCommands::undoSync()
@@ -72,10 +78,9 @@ void EditCommands::syncClipboardCommands()
     DocWindow *doc = m_window.activeDocument();
     if (!doc)
         return;
-    const QMimeData *data = QApplication::clipboard()->mimeData();
     const bool selection = doc->rtbText()->selLength() > 0;
-    const bool text = data && data->hasText();
-    const bool rtf = data && (data->hasFormat(QStringLiteral("text/rtf")) || data->hasFormat(QStringLiteral("application/rtf")));
+    const bool text = m_clipboardText;
+    const bool rtf = m_clipboardRtf;
     CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEcut")), selection);
     CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEcopy")), selection);
     CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEpaste")), text);
@@ -84,6 +89,13 @@ void EditCommands::syncClipboardCommands()
     CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("cut")), selection);
     CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("copy")), selection);
     CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("paste")), text);
+}
+
+void EditCommands::readClipboard()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    m_clipboardText = data && data->hasText();
+    m_clipboardRtf = data && (data->hasFormat(QStringLiteral("text/rtf")) || data->hasFormat(QStringLiteral("application/rtf")));
 }
 
 void EditCommands::undo(DocWindow *doc)

@@ -35,6 +35,9 @@ public:
 
 private:
     void replay(DocWindow *doc, void (UndoHistory::*step)());
+    void readClipboard();
 
     MainWindow &m_window;
+    bool m_clipboardText = false;
+    bool m_clipboardRtf = false;
 };
