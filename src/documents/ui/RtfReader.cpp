@@ -821,7 +821,7 @@ private:
                 m_fontName.clear();
                 m_fontCodePage = 0;
             } else if (kw == Kw::FCharset) {
-                m_fontCodePage = p == 0 ? 0 : RtfCodePage::fromCharset(p); // ANSI: the document's page
+                m_fontCodePage = RtfCodePage::fromCharset(p);
             }
             return;
         case Dest::ColorTable:
