@@ -94,7 +94,7 @@ public:
         for (const QColor &c : std::as_const(m_colors))
             out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
                    + QByteArray::number(c.blue()) + ";";
-        out += "}\n" + m_body + "\n}\n";
+        out += "}\n" + listTables() + m_body + "\n}\n";
         return out;
     }
 
@@ -167,11 +167,23 @@ private:
         m_body += ' ';
     }
 
-    // The rendered number and the old-style numbering group most readers know.
+    // The list's number in the list table (\lsN), made on first use.
+    int listNumber(QTextList *list)
+    {
+        qsizetype i = m_lists.indexOf(list);
+        if (i < 0) {
+            m_lists.append(list);
+            i = m_lists.size() - 1;
+        }
+        return int(i) + 1;
+    }
+
+    // The rendered number for readers that show it as it is, the list-table
+    // reference for word processors, and the old numbering group for the rest.
     void writeListPrefix(const QTextBlock &block, QTextList *list)
     {
         const QTextListFormat lf = list->format();
-        const int level = std::max(1, lf.indent()) - 1;
+        const int level = std::clamp(lf.indent() - 1, 0, 8);
         QByteArray kind;
         switch (lf.style()) {
         case QTextListFormat::ListDecimal: kind = "\\pndec"; break;
@@ -181,14 +193,45 @@ private:
         case QTextListFormat::ListUpperRoman: kind = "\\pnucrm"; break;
         default: break;
         }
-        if (kind.isEmpty()) {
-            m_body += "{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\'95}}";
-        } else {
-            m_body += "{\\pntext " + escapeText(list->itemText(block)) + "\\tab}{\\*\\pn\\pnlvlbody\\pnindent360\\pnstart1"
-                      + kind + "{\\pntxta .}}";
+        const QByteArray shown = kind.isEmpty() ? QByteArray("\\'95") : escapeText(list->itemText(block));
+        m_body += "{\\listtext " + shown + "\\tab}";
+        if (kind.isEmpty())
+            m_body += "{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\'95}}";
+        else
+            m_body += "{\\*\\pn\\pnlvlbody\\pnindent360\\pnstart1" + kind + "{\\pntxta .}}";
+        m_body += "\\ls" + QByteArray::number(listNumber(list)) + "\\ilvl" + QByteArray::number(level);
+    }
+
+    // One definition per list, every level in the list's own style.
+    QByteArray listTables() const
+    {
+        if (m_lists.isEmpty())
+            return QByteArray();
+        QByteArray table = "{\\*\\listtable";
+        QByteArray overrides = "{\\*\\listoverridetable";
+        for (qsizetype i = 0; i < m_lists.size(); ++i) {
+            const QTextListFormat::Style style = m_lists.at(i)->format().style();
+            int nfc = 23; // bullet
+            switch (style) {
+            case QTextListFormat::ListDecimal: nfc = 0; break;
+            case QTextListFormat::ListUpperRoman: nfc = 1; break;
+            case QTextListFormat::ListLowerRoman: nfc = 2; break;
+            case QTextListFormat::ListUpperAlpha: nfc = 3; break;
+            case QTextListFormat::ListLowerAlpha: nfc = 4; break;
+            default: break;
+            }
+            const QByteArray id = QByteArray::number(1000 + i);
+            table += "{\\list\\listtemplateid" + id;
+            for (int level = 0; level < 9; ++level) {
+                table += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\leveljc0\\levelstartat1";
+                table += nfc == 23 ? QByteArray("{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}")
+                                   : QByteArray("{\\leveltext\\'02\\'0") + QByteArray::number(level) + ".;}{\\levelnumbers\\'01;}";
+                table += "\\fi-360\\li" + QByteArray::number(720 * (level + 1)) + "}";
+            }
+            table += "{\\listname ;}\\listid" + id + "}";
+            overrides += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + QByteArray::number(i + 1) + "}";
         }
-        if (level > 0)
-            m_body += "\\ilvl" + QByteArray::number(level);
+        return table + "}\n" + overrides + "}\n";
     }
 
     QByteArray charProps(const QTextCharFormat &cf)
@@ -337,6 +380,7 @@ private:
     const QTextDocument *m_doc;
     QList<QString> m_fonts;
     QList<QColor> m_colors;
+    QList<QTextList *> m_lists;
     QByteArray m_body;
 };
 
