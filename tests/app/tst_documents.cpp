@@ -33,15 +33,15 @@ private slots:
         DocWindow *one = docs.docNew();
         docs.docNew();
         DocWindow *three = docs.docNew();
-        QCOMPARE(one->caption(), QStringLiteral("Vizuvu 1"));
-        QCOMPARE(three->caption(), QStringLiteral("Vizuvu 3"));
-        QVERIFY(!three->isChanged());
+        QCOMPARE(one->document().caption(), QStringLiteral("Vizuvu 1"));
+        QCOMPARE(three->document().caption(), QStringLiteral("Vizuvu 3"));
+        QVERIFY(!three->document().isChanged());
         QVERIFY(QFile::exists(f.path("start.htm")));
         QVERIFY(docs.closeDocument(three));
-        QCOMPARE(docs.docNew()->caption(), QStringLiteral("Vizuvu 4"));
+        QCOMPARE(docs.docNew()->document().caption(), QStringLiteral("Vizuvu 4"));
         QVERIFY(f.window->showingDocumentMenus());
         // Activation enables the document commands of the main bar.
-        QVERIFY(CommandRegistry::ruleEnabled(f.window->button(f.window->tobMain(), "save")));
+        QVERIFY(f.window->commands().ruleAllows(f.window->button(f.window->tobMain(), "save")));
         QVERIFY(f.window->button(f.window->tobMain(), "save")->isEnabled());
     }
 
@@ -77,9 +77,9 @@ private slots:
         QVERIFY(docs.docOpen());
         QCOMPARE(f.window->activeDocument(), empty);
         QCOMPARE(f.context->shell.gDocCount, 1);
-        QCOMPARE(empty->caption(), QDir::toNativeSeparators(path));
+        QCOMPARE(empty->document().caption(), QDir::toNativeSeparators(path));
         QCOMPARE(empty->rtbText()->text(), QStringLiteral("<p>ahoj</p>\n"));
-        QVERIFY(!empty->isChanged());
+        QVERIFY(!empty->document().isChanged());
         QTEST(f.context->shell.webdoc, "web");
         QCOMPARE(f.window->statusBarWidget()->fileSizeText(), QLocale().toString(0.01) + " kB ");
     }
@@ -108,9 +108,9 @@ private slots:
         QApplication::setActiveWindow(f.window.get());
         f.window->documents().openFiles({empty, page});
         QCOMPARE(f.window->documentWindows().size(), 2);
-        QCOMPARE(f.window->documentWindows().at(0)->caption(), QDir::toNativeSeparators(empty));
+        QCOMPARE(f.window->documentWindows().at(0)->document().caption(), QDir::toNativeSeparators(empty));
         DocWindow *last = f.window->activeDocument();
-        QCOMPARE(last->caption(), QDir::toNativeSeparators(page));
+        QCOMPARE(last->document().caption(), QDir::toNativeSeparators(page));
         QVERIFY(f.context->shell.webdoc);
         QTRY_VERIFY(last->rtbText()->view()->hasFocus());
     }
@@ -125,29 +125,8 @@ private slots:
         QVERIFY(f.prompts.asked.last().text.startsWith(f.context->texts.msgOpenFailed));
         QVERIFY(!docs.docOpen(f.writeFile("x.bin", QByteArray("ab\0cd", 5))));
         QVERIFY(f.prompts.asked.last().text.startsWith(f.context->texts.msgBinaryFile));
-        QCOMPARE(doc->caption(), QStringLiteral("Vizuvu 1"));
+        QCOMPARE(doc->document().caption(), QStringLiteral("Vizuvu 1"));
         QVERIFY(doc->rtbText()->isEmpty());
-    }
-
-    void filesRoundTripByteForByte_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("utf-8 lf") << QByteArray("P\xc5\x99\xc3\xadli\xc5\xa1\nk\xc5\xaf\xc5\x88\n") << "a.txt";
-        QTest::newRow("utf-8 bom crlf") << QByteArray("\xef\xbb\xbf<b>\xc5\xbe</b>\r\n\r\nx") << "b.htm";
-        QTest::newRow("windows-1250") << QByteArray("\x8e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd\r\n\x9a\r\n") << "c.txt";
-        QTest::newRow("nbsp survives") << QByteArray("a\xc2\xa0" "b\n") << "d.html";
-    }
-    void filesRoundTripByteForByte()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, name);
-        ShellFixture f;
-        const QString path = f.writeFile(name, bytes);
-        QVERIFY(f.window->documents().docOpen(path));
-        QFile::remove(path);
-        QVERIFY(f.window->documents().docSave(f.window->activeDocument()));
-        QCOMPARE(f.readFile(name), bytes);
     }
 
     void saveAsPicksTheFormatAndModeFromTheNewName()
@@ -159,8 +138,8 @@ private slots:
         f.prompts.fileNames.enqueue(f.path("note.Rtf"));
         QVERIFY(docs.docSave(doc)); // never saved: asks for a name
         QVERIFY(f.readFile("note.Rtf").startsWith("{\\rtf1"));
-        QCOMPARE(doc->caption(), QDir::toNativeSeparators(f.path("note.Rtf")));
-        QVERIFY(!doc->isChanged());
+        QCOMPARE(doc->document().caption(), QDir::toNativeSeparators(f.path("note.Rtf")));
+        QVERIFY(!doc->document().isChanged());
         QVERIFY(!f.context->shell.webdoc);
 
         f.prompts.fileNames.enqueue(f.path("page.htm"));
@@ -171,8 +150,8 @@ private slots:
         // A cancelled Save As changes nothing.
         type(doc, "!");
         QVERIFY(!docs.docSaveAs(doc));
-        QVERIFY(doc->isChanged());
-        QCOMPARE(doc->caption(), QDir::toNativeSeparators(f.path("page.htm")));
+        QVERIFY(doc->document().isChanged());
+        QCOMPARE(doc->document().caption(), QDir::toNativeSeparators(f.path("page.htm")));
     }
 
     void rtfDocumentsKeepTheirFormattingThroughSaveAndOpen()
@@ -206,10 +185,10 @@ private slots:
         type(doc, "data");
         f.prompts.fileNames.enqueue(f.path("no/such/folder/a.txt"));
         QVERIFY(!docs.docSave(doc));
-        QVERIFY(doc->isChanged());
+        QVERIFY(doc->document().isChanged());
         QVERIFY(f.window->statusBarWidget()->showsChanged());
         QVERIFY(f.prompts.asked.last().text.startsWith(f.context->texts.msgSaveFailed));
-        QVERIFY(doc->isUnsaved());
+        QVERIFY(doc->document().isUntitled());
     }
 
     void closingAChangedDocumentAsks_data()
@@ -282,11 +261,11 @@ private slots:
         QVERIFY(!f.window->statusBarWidget()->showsChanged());
         QCOMPARE(f.window->statusBarWidget()->fileSizeText(), QStringLiteral("0 kB "));
         type(doc, "abc");
-        QCOMPARE(doc->rtbText()->tag(), QStringLiteral("*"));
+        QVERIFY(doc->document().isChanged());
         QVERIFY(f.window->statusBarWidget()->showsChanged());
         f.prompts.fileNames.enqueue(f.path("abc.txt"));
         QTest::mouseClick(f.window->statusBarWidget()->imgChange(), Qt::LeftButton);
-        QCOMPARE(doc->rtbText()->tag(), QString());
+        QVERIFY(!doc->document().isChanged());
         QVERIFY(!f.window->statusBarWidget()->showsChanged());
         QCOMPARE(f.readFile("abc.txt"), QByteArray("abc"));
     }

@@ -120,10 +120,10 @@ private slots:
     {
         start();
         QVERIFY(f->window->documents().docOpen(f->writeFile("a.txt", "loaded text")));
-        QVERIFY(!doc->isChanged());
+        QVERIFY(!doc->document().isChanged());
         undo();
         QCOMPARE(box->text(), QString());
-        QVERIFY(!doc->isChanged()); // undo does not mark the document
+        QVERIFY(!doc->document().isChanged()); // undo does not mark the document
         redo();
         expectState("loaded text", 0, 11);
     }
@@ -160,7 +160,7 @@ private slots:
         box->select(3, 0);
         f->window->menuItem("mEpaste")->trigger();
         QCOMPARE(box->text(), QStringLiteral(" mecopy"));
-        QVERIFY(doc->isChanged());
+        QVERIFY(doc->document().isChanged());
     }
 
     void richTextTravelsThroughTheClipboard()
@@ -260,17 +260,17 @@ private slots:
         QAction *ok = f->window->button(f->window->tobFormat(), "ok");
         ok->trigger();
         QCOMPARE(box->text(), QStringLiteral("<SPAN STYLE=\"color: #000000; font-size: 10pt;\">"));
-        QVERIFY(ok->isChecked() && f->window->format().isOpen("ok"));
+        QVERIFY(ok->isChecked() && f->window->format().isOpen(FormatState::Ok));
         ok->trigger();
         QCOMPARE(box->text(), QStringLiteral("<SPAN STYLE=\"color: #000000; font-size: 10pt;\"></SPAN>"));
-        QVERIFY(!ok->isChecked() && !f->window->format().isOpen("ok"));
+        QVERIFY(!ok->isChecked() && !f->window->format().isOpen(FormatState::Ok));
 
         box->setText(QString());
         QAction *bold = f->window->button(f->window->tobFormat(), "bold");
         bold->trigger();
         bold->trigger();
         QCOMPARE(box->text(), QStringLiteral("<B></B>"));
-        QVERIFY(!bold->isChecked() && !f->window->format().isOpen("bold"));
+        QVERIFY(!bold->isChecked() && !f->window->format().isOpen(FormatState::Bold));
 
         // The flags belong to the buttons, so another document continues them.
         box->setText("x");

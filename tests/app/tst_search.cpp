@@ -112,7 +112,7 @@ private slots:
         f.text->select(caret, 0);
         f.run(Command::Search);
         f.control<QRadioButton>(up ? u"optDirection_0"_s : u"optDirection_1"_s)->click();
-        QCOMPARE(f.context->shell.gSearchDir, up ? 0 : 1);
+        QCOMPARE(f.context->search.gSearchDir, up ? 0 : 1);
         f.control<QCheckBox>(u"chkCase"_s)->setChecked(caseSensitive);
         f.txtFind()->setText(what);
         f.click(u"cmdFind"_s);
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(f.dialog()->isVisible());
         QCOMPARE(f.lastMessage(), u"Nahrazování \"cat\" za \"bird\"\nje ukončeno."_s);
         QCOMPARE(f.prompts.asked.last().title, u"Kalvi Text Editor"_s);
-        QVERIFY(f.doc->isChanged());
+        QVERIFY(f.doc->document().isChanged());
         const auto formatAt = [&](int start, int length) {
             f.text->select(start, length);
             return std::make_pair(f.text->selColor(), f.text->selBold());

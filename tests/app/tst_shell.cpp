@@ -24,7 +24,7 @@ class TestShell : public QObject
 
     static bool rule(MainWindow &w, QToolBar *bar, const char *key)
     {
-        return CommandRegistry::ruleEnabled(w.button(bar, QLatin1String(key)));
+        return w.commands().ruleAllows(w.button(bar, QLatin1String(key)));
     }
 
 private slots:
@@ -144,13 +144,16 @@ private slots:
         modes.modeWeb();
         QVERIFY(w.tobFormat()->isVisible() && w.picWeb()->isVisible() && w.tobAtribut()->isVisible());
         QVERIFY(rule(w, w.tobFormat(), "ok") && !rule(w, w.tobFormat(), "ole"));
-        for (const char *key : {"edit", "view", "refresh", "back", "browser", "screenhalf", "step", "colorcode", "recolorcode"})
+        for (const char *key : {"edit", "view", "browser", "screenhalf", "step", "colorcode", "recolorcode"})
             QVERIFY2(rule(w, w.tobPanLeft(), key), key);
+        // Refresh and back need a page on show; the text is shown.
+        QVERIFY(!rule(w, w.tobPanLeft(), "refresh") && !rule(w, w.tobPanLeft(), "back"));
+        QVERIFY(w.button(w.tobPanLeft(), "edit")->isChecked());
         QVERIFY(!w.menu("mFormat")->menuAction()->isEnabled());
         QVERIFY(w.menu("mHTML")->menuAction()->isEnabled() && w.menu("mDocument")->menuAction()->isEnabled());
         QVERIFY(w.menuItem("mTweb")->isChecked());
-        QVERIFY(!CommandRegistry::ruleEnabled(w.menuItem("mTformat")));
-        QVERIFY(CommandRegistry::ruleEnabled(w.menuItem("mThtml")));
+        QVERIFY(!w.commands().ruleAllows(w.menuItem("mTformat")));
+        QVERIFY(w.commands().ruleAllows(w.menuItem("mThtml")));
         QVERIFY(!w.activeDocument()->picRuler()->isVisible());
         QCOMPARE(w.activeDocument()->rtbText()->viewKind(), RichTextBox::View::Plain);
 

@@ -1,4 +1,5 @@
-// The editing surface: text and selection, attributes, events, views, files.
+// The editing surface: text and selection, attributes, events, views.
+#include "Document.h"
 #include "RichTextBox.h"
 #include "RtfText.h"
 
@@ -18,7 +19,8 @@ class TestRichTextBox : public QObject
 private slots:
     void selTextReplacesTheSelectionAndLeavesTheCaretAfter()
     {
-        RichTextBox box;
+        Document model(1);
+        RichTextBox box(model);
         box.setText(QStringLiteral("Hello world"));
         box.select(6, 5);
         QCOMPARE(box.selText(), QStringLiteral("world"));
@@ -34,7 +36,8 @@ private slots:
 
     void insertionTakesTheAttributesInForceAtTheCaret()
     {
-        RichTextBox box;
+        Document model(1);
+        RichTextBox box(model);
         box.setSelColor(QColor(0, 0, 255));
         box.setSelBold(true);
         box.setSelText(QStringLiteral("<TD"));
@@ -52,7 +55,8 @@ private slots:
 
     void paragraphAttributesReadAsNoValueWhenMixed()
     {
-        RichTextBox box;
+        Document model(1);
+        RichTextBox box(model);
         box.setText(QStringLiteral("one\ntwo"));
         box.select(0, 0);
         box.setSelAlignment(RichTextBox::Alignment::Center);
@@ -71,7 +75,8 @@ private slots:
 
     void keyPressRunsBeforeTheCharacterGoesIn()
     {
-        RichTextBox box;
+        Document model(1);
+        RichTextBox box(model);
         box.show();
         QStringList seen;
         connect(&box, &RichTextBox::keyPress, this, [&](QChar *c, bool *cancel) {
@@ -92,31 +97,33 @@ private slots:
 
     void keyDownCanConsumeAKey()
     {
-        RichTextBox box;
+        Document model(1);
+        RichTextBox box(model);
         box.show();
         connect(&box, &RichTextBox::keyDown, this, [](QKeyEvent *e, bool *handled) { *handled = e->key() == Qt::Key_B; });
         QTest::keyClicks(box.view(), QStringLiteral("abc"));
         QCOMPARE(box.text(), QStringLiteral("ac"));
     }
 
-    void changeAndSelChangeFire()
+    void editsMarkTheDocumentAndSelChangeFires()
     {
-        RichTextBox box;
-        int changes = 0, moves = 0;
-        connect(&box, &RichTextBox::change, this, [&] { ++changes; });
+        Document model(1);
+        RichTextBox box(model);
+        int moves = 0;
         connect(&box, &RichTextBox::selChange, this, [&] { ++moves; });
         box.setSelText(QStringLiteral("abc"));
-        QCOMPARE(changes, 1);
+        QVERIFY(model.isChanged());
         box.select(0, 2);
         QVERIFY(moves >= 1);
-        const int before = changes;
+        model.setChanged(false);
         box.setSelBold(true); // formatting is a change of the document too
-        QVERIFY(changes >= before);
+        QVERIFY(model.isChanged());
     }
 
     void switchingViewsKeepsTextFormatsCaretAndHistory()
     {
-        RichTextBox box(nullptr, RichTextBox::View::Rich);
+        Document model(1);
+        RichTextBox box(model, nullptr, RichTextBox::View::Rich);
         box.show();
         QTest::keyClicks(box.view(), QStringLiteral("abc"));
         box.select(1, 1);
@@ -140,7 +147,8 @@ private slots:
 
     void plainViewWrapsAndKeepsLineCountsThroughEdits()
     {
-        RichTextBox box(nullptr, RichTextBox::View::Plain);
+        Document model(1);
+        RichTextBox box(model, nullptr, RichTextBox::View::Plain);
         box.resize(200, 300);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -162,7 +170,8 @@ private slots:
 
     void findSearchesWholeWordsAndInsideTheSelection()
     {
-        RichTextBox box;
+        Document model(1);
+        RichTextBox box(model);
         box.setText(QStringLiteral("cat concat Cat category cat"));
         QCOMPARE(box.find(QStringLiteral("CAT"), true), 0);
         QCOMPARE(box.selLength(), 3);
@@ -173,23 +182,6 @@ private slots:
         box.select(12, 10);
         QCOMPARE(box.find(QStringLiteral("cat"), false), 15);
         QCOMPARE(box.find(QStringLiteral("dog"), false), -1);
-    }
-
-    void saveWritesAtomicallyAndReportsFailure()
-    {
-        QTemporaryDir dir;
-        RichTextBox box;
-        box.setText(QStringLiteral("x\ny"));
-        const QString path = dir.filePath(QStringLiteral("a.txt"));
-        QVERIFY(box.saveFile(path, RichTextBox::FileType::Text).ok);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("x\ny"));
-        const auto failed = box.saveFile(dir.filePath(QStringLiteral("missing/a.txt")), RichTextBox::FileType::Text);
-        QVERIFY(!failed.ok);
-        QVERIFY(!failed.error.isEmpty());
-        QVERIFY(!box.loadFile(dir.filePath(QStringLiteral("nope.txt"))).ok);
-        QCOMPARE(box.text(), QStringLiteral("x\ny"));
     }
 
     void rtfReadsTextAndFormatting_data()
@@ -215,7 +207,8 @@ private slots:
 
     void rtfWriteReadsBack()
     {
-        RichTextBox box;
+        Document model(1);
+        RichTextBox box(model);
         box.setText(QString::fromUtf8("Příliš {žluťoučký}\\ kůň\ndruhý"));
         box.select(0, 6);
         box.setSelItalic(true);
@@ -224,7 +217,8 @@ private slots:
         box.setSelAlignment(RichTextBox::Alignment::Right);
         const QByteArray rtf = RtfText::write(box.document());
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
-        RichTextBox back;
+        Document backModel(2);
+        RichTextBox back(backModel);
         RtfText::read(rtf, back.document());
         QCOMPARE(back.text(), box.text());
         back.select(0, 6);

@@ -143,9 +143,9 @@ private slots:
         }
         // One step takes it all back.
         box->document()->undo();
-        box->select(0, 1);
-        QCOMPARE(box->selColor().value(), QColor(Qt::black));
-        QVERIFY(!box->document()->isUndoAvailable());
+        QCOMPARE(box->text(), page);
+        for (const int i : {0, 4, 12, 21})
+            QCOMPARE(colorAt(i), QColor(Qt::black));
     }
 
     void recolouringAStyleSheetAndAStyleBlock()

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(doc->browser()->isVisible() && !doc->rtbText()->isVisible());
         QVERIFY(!pressed(w, "edit") && pressed(w, "view") && !pressed(w, "screenhalf"));
         QVERIFY(enabled(w, "refresh") && enabled(w, "back") && w.menuItem("mDrefresh")->isEnabled());
-        QVERIFY(doc->isUnsaved()); // the page is a copy; the document keeps its state
+        QVERIFY(doc->document().isUntitled()); // the page is a copy; the document keeps its state
 
         // Back to editing.
         w.menuItem("mDedit")->trigger();
@@ -104,9 +104,9 @@ private slots:
         QVERIFY(w.documents().docOpen(path));
         DocWindow *doc = w.activeDocument();
         doc->rtbText()->setText(QStringLiteral("<TITLE>two</TITLE>"));
-        QVERIFY(doc->isChanged());
+        QVERIFY(doc->document().isChanged());
         QCOMPARE(loadedTitle(doc, [&] { w.button(w.tobPanLeft(), "view")->trigger(); }), QStringLiteral("two"));
-        QVERIFY(!doc->isChanged());
+        QVERIFY(!doc->document().isChanged());
         QCOMPARE(f.readFile("page.htm"), QByteArray("<TITLE>two</TITLE>"));
         QCOMPARE(doc->pageView()->url(), QUrl::fromLocalFile(path));
         QVERIFY(!QFile::exists(f.path("temp.htm")));
@@ -161,10 +161,10 @@ private slots:
         ShellFixture f("[Application]\nTypeWorks=1\n");
         DocWindow *doc = f.window->documents().docNew();
         doc->rtbText()->setText(QStringLiteral("<UL>\n   <LI>one</LI>\n</UL>"));
-        doc->setChanged(false);
+        doc->document().setChanged(false);
         f.window->menuItem("mDcompress")->trigger();
         QCOMPARE(doc->rtbText()->text(), QStringLiteral("<UL> <LI>one</LI> </UL>"));
-        QVERIFY(doc->isChanged());
+        QVERIFY(doc->document().isChanged());
         f.window->menuItem("mDdecompress")->trigger();
         QCOMPARE(doc->rtbText()->text(), QStringLiteral("<UL>\n <LI>\none</LI>\n </UL>\n"));
         doc->rtbText()->document()->undo();

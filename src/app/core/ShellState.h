@@ -36,8 +36,10 @@ struct ShellState
     QString gHtmlTag;
     QString gHtmlAttribute;
     QString gCssProperty;
-    // Print defaults and the search direction.
+    // Print defaults.
     int marginLeft = 1440, marginRight = 1440, marginTop = 1440, marginBottom = 1440;
     bool gPrintNow = false;
-    int gSearchDir = 1;
+
+    // The page of the left panel on show (0 files ... 3 web standards), or -1.
+    int leftPage = -1;
 };

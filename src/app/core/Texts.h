@@ -44,6 +44,8 @@ struct Texts
     QString msgOpenFailed = QStringLiteral("Soubor nelze otevřít:");
     QString msgBinaryFile = QStringLiteral("Soubor obsahuje binární data a nelze ho upravovat jako text:");
     QString msgSaveFailed = QStringLiteral("Soubor nelze uložit, změny zůstávají v dokumentu:");
+    QString msgDoesNotFit = QStringLiteral("Dokument obsahuje znaky, které kódování Windows-1250 neumí uložit.\n"
+                                           "Uložit soubor v kódování UTF-8? (Ne: soubor se neuloží.)");
     QString msgPreviewMissing = QStringLiteral("Web náhled není k dispozici: modul prohlížeče se nepodařilo načíst.");
 
     QList<FileFilter> gFilterText;

@@ -208,9 +208,80 @@ constexpr ButtonRow kTobPanLeft[] = {
     {"recolorcode", "Přebarvení kódu", C::RecolorCode, false, "view-refresh"},
 };
 
+using E = Enable;
+using K = Checked;
+
+constexpr CommandRule kCommandRules[] = {
+    {C::Close, E::Document},
+    {C::CloseAll, E::Document},
+    {C::Save, E::Document},
+    {C::SaveAs, E::Document},
+    {C::SaveAll, E::Document},
+    {C::Email, E::Document},
+    {C::PrintPreview, E::Document},
+    {C::Print, E::Document},
+    {C::DocExit, E::Document},
+    {C::Undo, E::CanUndo},
+    {C::Redo, E::CanRedo},
+    {C::Cut, E::Selection},
+    {C::Copy, E::Selection},
+    {C::Paste, E::ClipboardText},
+    {C::PasteRtf, E::ClipboardRtf},
+    {C::SelectAll, E::NotEmpty},
+    {C::DateTime, E::Document},
+    {C::GoToStart, E::Document},
+    {C::GoToEnd, E::Document},
+    {C::Search, E::Document},
+    {C::SearchNext, E::Document},
+    {C::ReplaceNext, E::Document},
+    {C::UpperCase, E::Document},
+    {C::LowerCase, E::Document},
+    {C::RtfToHtml, E::Document},
+
+    {C::ApplyFont, E::WebMode, K::FormatOk},
+    {C::InsertOle, E::TextMode},
+    {C::Bold, E::Always, K::FormatBold},
+    {C::Italic, E::Always, K::FormatItalic},
+    {C::Underline, E::Always, K::FormatUnderline},
+    {C::Strike, E::Always, K::FormatStrike},
+    {C::AlignLeft, E::Always, K::FormatLeft},
+    {C::AlignCenter, E::Always, K::FormatCenter},
+    {C::AlignRight, E::Always, K::FormatRight},
+    {C::Bullets, E::Always, K::FormatBullets},
+
+    {C::WebMode, E::Always, K::WebMode},
+    {C::WebEdit, E::WebMode, K::Editing},
+    {C::WebView, E::WebMode, K::Preview},
+    {C::WebRefresh, E::PageShown},
+    {C::WebBack, E::PageShown},
+    {C::WebBrowser, E::WebMode},
+    {C::ScreenHalf, E::WebMode, K::SplitView},
+    {C::StepCode, E::WebMode, K::Step},
+    {C::ColorCode, E::WebMode, K::ColorCode},
+    {C::RecolorCode, E::WebMode},
+
+    {C::FlagFormat, E::TextMode, K::FlagFormat},
+    {C::FlagHtml, E::WebMode, K::FlagHtml},
+    {C::FlagWysiwyg, E::WebMode, K::FlagWysiwyg},
+    {C::FlagAtributy, E::WebMode, K::FlagAtributy},
+    {C::PanelFile, E::Always, K::LeftFiles},
+    {C::PanelColor, E::Always, K::LeftColors},
+    {C::PanelDictionary, E::Always, K::LeftDictionary},
+    {C::PanelWebStandard, E::Always, K::LeftWebStandard},
+};
+
+constexpr MenuRule kMenuRules[] = {
+    {M::Format, E::TextMode},
+    {M::Html, E::WebMode},
+    {M::Css, E::WebMode},
+    {M::Document, E::WebMode},
+};
+
 } // namespace
 
 namespace ActionTable {
+std::span<const CommandRule> commandRules() { return kCommandRules; }
+std::span<const MenuRule> menuRules() { return kMenuRules; }
 std::span<const MenuBarRow> mainMenus() { return kMainMenus; }
 std::span<const MenuBarRow> documentMenus() { return kDocumentMenus; }
 std::span<const MenuRow> menuItems() { return kMenuItems; }

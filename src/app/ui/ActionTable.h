@@ -60,7 +60,49 @@ struct ButtonRow
     const char *icon = ""; // freedesktop icon name, or "" for a drawn picture
 };
 
+// When an item can be used, from the state of the shell and the active document.
+enum class Enable {
+    Always,
+    Document,      // a document is open
+    TextMode,
+    WebMode,
+    Selection,     // the active document has a selection
+    NotEmpty,      // the active document holds text
+    ClipboardText,
+    ClipboardRtf,
+    CanUndo,
+    CanRedo,
+    PageShown,     // web mode, and the active document shows its page
+};
+
+// What a checkable item shows.
+enum class Checked {
+    None,
+    WebMode, ColorCode, Step, SplitView, Editing, Preview,
+    FlagFormat, FlagHtml, FlagWysiwyg, FlagAtributy,
+    LeftFiles, LeftColors, LeftDictionary, LeftWebStandard,
+    FormatOk, FormatBold, FormatItalic, FormatUnderline, FormatStrike,
+    FormatLeft, FormatCenter, FormatRight, FormatBullets,
+};
+
+// The rule of a command, for every item that runs it (menu item, button, key).
+// Commands without a row are always enabled and show no check mark.
+struct CommandRule
+{
+    Command command;
+    Enable enable;
+    Checked checked = Checked::None;
+};
+
+struct MenuRule
+{
+    MenuId menu;
+    Enable enable;
+};
+
 namespace ActionTable {
+std::span<const CommandRule> commandRules();
+std::span<const MenuRule> menuRules();
 std::span<const MenuBarRow> mainMenus();
 std::span<const MenuBarRow> documentMenus();
 std::span<const MenuRow> menuItems();

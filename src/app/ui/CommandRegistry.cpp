@@ -1,24 +1,74 @@
 #include "CommandRegistry.h"
 
-#include <QAction>
+#include "FormatState.h"
+#include "ShellState.h"
 
-namespace {
-// Kept on the action itself so the rule survives the handler arriving later.
-constexpr char kRuleProperty[] = "ruleEnabled";
-constexpr char kCommandProperty[] = "command";
-constexpr char kImplementedProperty[] = "implemented";
-} // namespace
+#include <QAction>
+#include <QMenu>
+
+bool CommandState::allows(Enable rule) const
+{
+    const bool web = shell && shell->webdoc;
+    switch (rule) {
+    case Enable::Always: return true;
+    case Enable::Document: return document;
+    case Enable::TextMode: return !web;
+    case Enable::WebMode: return web;
+    case Enable::Selection: return document && selection;
+    case Enable::NotEmpty: return document && notEmpty;
+    case Enable::ClipboardText: return document && clipboardText;
+    case Enable::ClipboardRtf: return document && clipboardRtf;
+    case Enable::CanUndo: return document && canUndo;
+    case Enable::CanRedo: return document && canRedo;
+    case Enable::PageShown: return web && document && !editing;
+    }
+    return true;
+}
+
+bool CommandState::isChecked(Checked mark) const
+{
+    if (!shell || !format)
+        return false;
+    const auto pressed = [this](FormatState::Key key) { return format->pressed[key]; };
+    switch (mark) {
+    case Checked::None: return false;
+    case Checked::WebMode: return shell->webdoc;
+    case Checked::ColorCode: return shell->colorcode;
+    case Checked::Step: return shell->step;
+    case Checked::SplitView: return document && split;
+    case Checked::Editing: return !document || editing;
+    case Checked::Preview: return document && preview;
+    case Checked::FlagFormat: return shell->PanelFormat;
+    case Checked::FlagHtml: return shell->PanelHTML;
+    case Checked::FlagWysiwyg: return shell->PanelHTMLWysiwyg;
+    case Checked::FlagAtributy: return shell->PanelHTMLAtributte;
+    case Checked::LeftFiles: return shell->leftPage == 0;
+    case Checked::LeftColors: return shell->leftPage == 1;
+    case Checked::LeftDictionary: return shell->leftPage == 2;
+    case Checked::LeftWebStandard: return shell->leftPage == 3;
+    case Checked::FormatOk: return pressed(FormatState::Ok);
+    case Checked::FormatBold: return pressed(FormatState::Bold);
+    case Checked::FormatItalic: return pressed(FormatState::Italic);
+    case Checked::FormatUnderline: return pressed(FormatState::Underline);
+    case Checked::FormatStrike: return pressed(FormatState::Strike);
+    case Checked::FormatLeft: return pressed(FormatState::Left);
+    case Checked::FormatCenter: return pressed(FormatState::Center);
+    case Checked::FormatRight: return pressed(FormatState::Right);
+    case Checked::FormatBullets: return pressed(FormatState::Bullets);
+    }
+    return false;
+}
 
 CommandRegistry::CommandRegistry(QObject *parent)
     : QObject(parent)
 {
+    for (const CommandRule &row : ActionTable::commandRules())
+        m_rules.insert(row.command, {row.enable, row.checked});
 }
 
 void CommandRegistry::setHandler(Command command, std::function<void()> handler)
 {
     m_handlers.insert(command, std::move(handler));
-    for (QAction *a : m_actions.value(command))
-        refresh(a);
 }
 
 bool CommandRegistry::hasHandler(Command command) const
@@ -28,39 +78,60 @@ bool CommandRegistry::hasHandler(Command command) const
 
 void CommandRegistry::run(Command command)
 {
-    if (const auto it = m_handlers.constFind(command); it != m_handlers.constEnd())
-        (*it)();
+    const auto it = m_handlers.constFind(command);
+    if (it == m_handlers.constEnd())
+        return;
+    // A handler may run another command (a key that means a menu entry); the
+    // outermost one refreshes.
+    const bool outermost = !m_running;
+    m_running = true;
+    const auto handler = *it; // the handler may replace itself
+    handler();
+    if (outermost) {
+        m_running = false;
+        refresh();
+    }
 }
 
 void CommandRegistry::bind(QAction *action, Command command)
 {
-    action->setProperty(kCommandProperty, int(command));
-    if (!action->property(kRuleProperty).isValid())
-        action->setProperty(kRuleProperty, true);
     m_actions[command].append(action);
     connect(action, &QAction::triggered, this, [this, command] { run(command); });
-    refresh(action);
+    // Until the first refresh an item is only as usable as its implementation.
+    action->setEnabled(hasHandler(command) && ruleOf(command).enable == Enable::Always);
 }
 
-void CommandRegistry::setRuleEnabled(QAction *action, bool enabled)
+bool CommandRegistry::ruleAllows(const QAction *action) const
 {
-    if (!action)
-        return;
-    action->setProperty(kRuleProperty, enabled);
-    const QVariant command = action->property(kCommandProperty);
-    // Without a bound command there is nothing to implement: the rule decides.
-    const bool implemented = action->property(kImplementedProperty).toBool() || !command.isValid();
-    action->setEnabled(enabled && implemented);
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it)
+        if (it.value().contains(action))
+            return !m_source || m_source().allows(ruleOf(it.key()).enable);
+    return false;
 }
 
-bool CommandRegistry::ruleEnabled(const QAction *action)
+void CommandRegistry::bindMenu(QMenu *menu, Enable rule)
 {
-    return action && action->property(kRuleProperty).toBool();
+    m_menus.append({menu, rule});
 }
 
-void CommandRegistry::refresh(QAction *action) const
+void CommandRegistry::refresh()
 {
-    const Command command = Command(action->property(kCommandProperty).toInt());
-    action->setProperty(kImplementedProperty, hasHandler(command));
-    setRuleEnabled(action, ruleEnabled(action));
+    if (m_source)
+        refresh(m_source());
+}
+
+void CommandRegistry::refresh(const CommandState &state)
+{
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
+        const Rule rule = ruleOf(it.key());
+        const bool enabled = hasHandler(it.key()) && state.allows(rule.enable);
+        const bool checked = state.isChecked(rule.checked);
+        for (QAction *action : it.value()) {
+            action->setEnabled(enabled);
+            if (action->isCheckable())
+                action->setChecked(checked);
+        }
+    }
+    for (const auto &[menu, rule] : m_menus)
+        menu->menuAction()->setEnabled(state.allows(rule));
 }

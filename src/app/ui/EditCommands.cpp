@@ -1,94 +1,63 @@
 #include "EditCommands.h"
 
+#include "ActiveDocument.h"
+#include "AppContext.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
-#include "DocumentController.h"
-#include "MainWindow.h"
 #include "StatusBar.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
-#include <QToolBar>
 
-EditCommands::EditCommands(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
+EditCommands::EditCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, StatusBar &status,
+                           QObject *parent)
+    : QObject(parent)
+    , m_active(active)
+    , m_context(context)
+    , m_commands(commands)
+    , m_status(status)
 {
-    CommandRegistry &c = window.commands();
-    c.setHandler(Command::Undo, [this] { undo(m_window.activeDocument()); });
-    c.setHandler(Command::Redo, [this] { redo(m_window.activeDocument()); });
-    c.setHandler(Command::Cut, [this] { cut(m_window.activeDocument()); });
-    c.setHandler(Command::Copy, [this] { copy(m_window.activeDocument()); });
-    c.setHandler(Command::Paste, [this] { paste(m_window.activeDocument()); });
-    c.setHandler(Command::PasteRtf, [this] { pasteRtf(m_window.activeDocument()); });
-    c.setHandler(Command::DateTime, [this] { dateTime(m_window.activeDocument()); });
-    c.setHandler(Command::UpperCase, [this] { changeCase(m_window.activeDocument(), true); });
-    c.setHandler(Command::LowerCase, [this] { changeCase(m_window.activeDocument(), false); });
+    CommandRegistry &c = commands;
+    c.setHandler(Command::Undo, [this] { undo(m_active.get()); });
+    c.setHandler(Command::Redo, [this] { redo(m_active.get()); });
+    c.setHandler(Command::Cut, [this] { cut(m_active.get()); });
+    c.setHandler(Command::Copy, [this] { copy(m_active.get()); });
+    c.setHandler(Command::Paste, [this] { paste(m_active.get()); });
+    c.setHandler(Command::PasteRtf, [this] { pasteRtf(m_active.get()); });
+    c.setHandler(Command::DateTime, [this] { dateTime(m_active.get()); });
+    c.setHandler(Command::UpperCase, [this] { changeCase(m_active.get(), true); });
+    c.setHandler(Command::LowerCase, [this] { changeCase(m_active.get(), false); });
+    c.setHandler(Command::SelectAll, [this] {
+        if (DocWindow *doc = m_active.get())
+            doc->rtbText()->select(0, doc->rtbText()->document()->characterCount() - 1);
+    });
     c.setHandler(Command::GoToStart, [this] {
-        if (DocWindow *doc = m_window.activeDocument())
+        if (DocWindow *doc = m_active.get())
             doc->rtbText()->select(0, 0);
     });
     c.setHandler(Command::GoToEnd, [this] {
-        if (DocWindow *doc = m_window.activeDocument())
+        if (DocWindow *doc = m_active.get())
             doc->rtbText()->select(doc->rtbText()->document()->characterCount() - 1, 0);
     });
 
-    connect(&window.documents(), &DocumentController::documentCreated, this, [this](DocWindow *doc) {
-        connect(doc->history(), &UndoHistory::stateChanged, this, [this, doc] {
-            if (doc == m_window.activeDocument())
-                undoSync();
-        });
-        connect(doc->rtbText(), &RichTextBox::selChange, this, [this, doc] {
-            if (doc == m_window.activeDocument() && !doc->history()->isReplaying())
-                syncClipboardCommands();
+    connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
+        connect(&doc->document().history(), &UndoHistory::stateChanged, this, [this, doc] {
+            if (doc == m_active.get())
+                m_commands.refresh();
         });
         connect(doc->rtbText(), &RichTextBox::keyDown, this,
                 [this, doc](QKeyEvent *event, bool *handled) { keyDown(doc, event, handled); });
-    });
-    connect(&window.documents(), &DocumentController::activatedDocument, this, [this] {
-        undoSync();
-        syncClipboardCommands();
     });
     // What the clipboard holds is asked once per change of the clipboard, not
     // per caret move: asking another program's clipboard costs a round trip.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         readClipboard();
-        syncClipboardCommands();
+        m_commands.refresh();
     });
     readClipboard();
-}
-
-void EditCommands::undoSync()
-{
-    DocWindow *doc = m_window.activeDocument();
-    const bool canUndo = doc && doc->history()->canUndo();
-    const bool canRedo = doc && doc->history()->canRedo();
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEundo")), canUndo);
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEredo")), canRedo);
-    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("undo")), canUndo);
-    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("redo")), canRedo);
-}
-
-void EditCommands::syncClipboardCommands()
-{
-    DocWindow *doc = m_window.activeDocument();
-    if (!doc)
-        return;
-    const bool selection = doc->rtbText()->selLength() > 0;
-    const bool text = m_clipboardText;
-    const bool rtf = m_clipboardRtf;
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEcut")), selection);
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEcopy")), selection);
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEpaste")), text);
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEpastertf")), rtf);
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mEselectall")), !doc->rtbText()->isEmpty());
-    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("cut")), selection);
-    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("copy")), selection);
-    CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QStringLiteral("paste")), text);
 }
 
 void EditCommands::readClipboard()
@@ -100,37 +69,32 @@ void EditCommands::readClipboard()
 
 void EditCommands::undo(DocWindow *doc)
 {
-    replay(doc, &UndoHistory::undo);
+    replay(doc, true);
 }
 
 void EditCommands::redo(DocWindow *doc)
 {
-    replay(doc, &UndoHistory::redo);
+    replay(doc, false);
 }
 
-void EditCommands::replay(DocWindow *doc, void (UndoHistory::*step)())
+void EditCommands::replay(DocWindow *doc, bool undo)
 {
     if (!doc)
         return;
     // The status counters wait until the step is done, then count once.
-    m_window.statusBarWidget()->setSuspended(true);
-    (doc->history()->*step)();
-    m_window.statusBarWidget()->setSuspended(false);
-    undoSync();
-    syncClipboardCommands();
+    m_status.setSuspended(true);
+    UndoHistory &history = doc->document().history();
+    if (const auto selection = undo ? history.undo() : history.redo())
+        doc->rtbText()->select(selection->start, selection->length);
+    m_status.setSuspended(false);
+    doc->rtbText()->setFocus();
 }
 
 void EditCommands::copy(DocWindow *doc)
 {
     if (!doc || doc->rtbText()->selLength() == 0)
         return;
-    // Rich text for word processors, plain text for everything else.
-    auto *data = new QMimeData;
-    const QByteArray rtf = doc->rtbText()->selRtf();
-    data->setData(QStringLiteral("text/rtf"), rtf);
-    data->setData(QStringLiteral("application/rtf"), rtf);
-    data->setText(doc->rtbText()->selText());
-    QApplication::clipboard()->setMimeData(data);
+    QApplication::clipboard()->setMimeData(doc->rtbText()->selectionMimeData());
 }
 
 void EditCommands::pasteRtf(DocWindow *doc)
@@ -140,10 +104,8 @@ void EditCommands::pasteRtf(DocWindow *doc)
         return;
     const QByteArray rtf = data->hasFormat(QStringLiteral("text/rtf")) ? data->data(QStringLiteral("text/rtf"))
                                                                        : data->data(QStringLiteral("application/rtf"));
-    if (rtf.isEmpty())
-        return;
-    doc->rtbText()->setSelRtf(rtf);
-    doc->setChanged(true);
+    if (!rtf.isEmpty())
+        doc->rtbText()->setSelRtf(rtf);
 }
 
 void EditCommands::cut(DocWindow *doc)
@@ -159,16 +121,14 @@ void EditCommands::paste(DocWindow *doc)
     if (!doc)
         return;
     const QString text = QApplication::clipboard()->text();
-    if (text.isEmpty())
-        return;
-    doc->rtbText()->setSelText(text);
-    doc->setChanged(true);
+    if (!text.isEmpty())
+        doc->rtbText()->setSelText(text);
 }
 
 void EditCommands::dateTime(DocWindow *doc)
 {
     if (doc)
-        doc->rtbText()->setSelText(QLocale().toString(m_window.context().clock.now(), QLocale::ShortFormat));
+        doc->rtbText()->setSelText(QLocale().toString(m_context.clock.now(), QLocale::ShortFormat));
 }
 
 void EditCommands::changeCase(DocWindow *doc, bool upper)
@@ -186,32 +146,31 @@ void EditCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
 {
     if (*handled || event->modifiers() != Qt::ControlModifier)
         return;
+    // The keys run the commands, so the key, the menu and the button do the same.
     switch (event->key()) {
     case Qt::Key_Z:
-        undo(doc);
-        *handled = true;
+        m_commands.run(Command::Undo);
         break;
     case Qt::Key_Y:
-        redo(doc);
-        *handled = true;
+        m_commands.run(Command::Redo);
         break;
     case Qt::Key_V:
-        paste(doc);
-        *handled = true;
+        m_commands.run(Command::Paste);
         break;
     case Qt::Key_C:
-        copy(doc); // the text's own copy runs as well
+        m_commands.run(Command::Copy);
         break;
     case Qt::Key_X:
-        cut(doc);
+        m_commands.run(Command::Cut);
         break;
     case Qt::Key_Q:
-        if (!m_window.context().shell.webdoc) {
-            m_window.commands().run(Command::Strike);
-            *handled = true;
-        }
+        if (m_context.shell.webdoc)
+            return;
+        m_commands.run(Command::Strike);
         break;
     default:
-        break;
+        return;
     }
+    Q_UNUSED(doc);
+    *handled = true;
 }

@@ -2,10 +2,13 @@
 
 #include <QObject>
 
+class ActiveDocument;
+class CommandRegistry;
 class DocWindow;
-class MainWindow;
 class QKeyEvent;
+class StatusBar;
 class UndoHistory;
+struct AppContext;
 
 // Undo and redo, the clipboard, select all, date and time, start and end, upper
 // and lower case, and the keys that reach them from the text.
@@ -13,7 +16,8 @@ class EditCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit EditCommands(MainWindow &window);
+    EditCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, StatusBar &status,
+                 QObject *parent = nullptr);
 
     void undo(DocWindow *doc);
     void redo(DocWindow *doc);
@@ -24,20 +28,22 @@ public:
     void dateTime(DocWindow *doc);
     void changeCase(DocWindow *doc, bool upper);
 
-    // Menu items and buttons of undo and redo follow the active document's history.
-    void undoSync();
-    // Cut, copy, paste, paste as RTF and select all follow the selection and the clipboard.
-    void syncClipboardCommands();
+    // What the clipboard holds, asked once per change of the clipboard.
+    bool clipboardHasText() const { return m_clipboardText; }
+    bool clipboardHasRtf() const { return m_clipboardRtf; }
 
     // Ctrl+Z, Ctrl+Y, Ctrl+V, Ctrl+C and Ctrl+X from the text, and the
     // formatting keys of text mode that no menu carries.
     void keyDown(DocWindow *doc, QKeyEvent *event, bool *handled);
 
 private:
-    void replay(DocWindow *doc, void (UndoHistory::*step)());
+    void replay(DocWindow *doc, bool undo);
     void readClipboard();
 
-    MainWindow &m_window;
+    ActiveDocument &m_active;
+    AppContext &m_context;
+    CommandRegistry &m_commands;
+    StatusBar &m_status;
     bool m_clipboardText = false;
     bool m_clipboardRtf = false;
 };

@@ -1,12 +1,12 @@
 #include "FormatCommands.h"
 
+#include "ActiveDocument.h"
+#include "AppContext.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
-#include "DocumentController.h"
-#include "MainWindow.h"
-#include "WebCommands.h"
+#include "InsertionLayer.h"
+#include "UndoHistory.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,110 +14,102 @@
 
 namespace {
 
+using Key = FormatState::Key;
+
 // The web tags of the attribute buttons.
 struct TagButton
 {
-    const char *key;
+    Key key;
     const char *tag;
 };
-constexpr TagButton kTagButtons[] = {{"bold", "B"}, {"italic", "I"}, {"underline", "U"}, {"strike", "STRIKE"}};
+constexpr TagButton kTagButtons[] = {
+    {FormatState::Bold, "B"}, {FormatState::Italic, "I"}, {FormatState::Underline, "U"}, {FormatState::Strike, "STRIKE"}};
 
-constexpr const char *kAlignKeys[] = {"left", "right", "center"}; // by alignment number 0, 1, 2
+// By alignment number 0, 1, 2, with the value the P tag takes.
+constexpr Key kAlignKeys[] = {FormatState::Left, FormatState::Right, FormatState::Center};
+constexpr const char *kAlignValues[] = {"left", "right", "center"};
 
 } // namespace
 
-FormatCommands::FormatCommands(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
+FormatCommands::FormatCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands,
+                               InsertionLayer &layer, QToolBar &bar, QObject *parent)
+    : QObject(parent)
+    , m_active(active)
+    , m_context(context)
+    , m_commands(commands)
+    , m_layer(layer)
+    , m_state(context.format)
 {
-    QToolBar *bar = window.tobFormat();
-    m_swatchCurrent = bar->findChild<QLabel *>(QStringLiteral("picTcolor1"));
-    m_swatchReserve = bar->findChild<QLabel *>(QStringLiteral("picTcolor2"));
+    m_fontName = bar.findChild<QComboBox *>(QStringLiteral("cobFontName"));
+    m_fontSize = bar.findChild<QComboBox *>(QStringLiteral("cobFontSize"));
+    m_swatchCurrent = bar.findChild<QLabel *>(QStringLiteral("picTcolor1"));
+    m_swatchReserve = bar.findChild<QLabel *>(QStringLiteral("picTcolor2"));
     m_swatchCurrent->installEventFilter(this);
     m_swatchReserve->installEventFilter(this);
 
-    const bool &web = window.context().shell.webdoc;
-    CommandRegistry &c = window.commands();
-    const auto attribute = [this, &web](Attribute a, const char *key) {
-        return [this, &web, a, key] { web ? webFormat(QLatin1String(key)) : toggle(a); };
+    const bool &web = context.shell.webdoc;
+    CommandRegistry &c = commands;
+    const auto attribute = [this, &web](Key key) {
+        return [this, &web, key] { web ? webFormat(key) : toggle(key); };
     };
-    c.setHandler(Command::Bold, attribute(Attribute::Bold, "bold"));
-    c.setHandler(Command::Italic, attribute(Attribute::Italic, "italic"));
-    c.setHandler(Command::Underline, attribute(Attribute::Underline, "underline"));
-    c.setHandler(Command::Strike, attribute(Attribute::Strike, "strike"));
-    c.setHandler(Command::AlignLeft, [this, &web] { web ? webFormat(QStringLiteral("left")) : align(0); });
-    c.setHandler(Command::AlignCenter, [this, &web] { web ? webFormat(QStringLiteral("center")) : align(2); });
-    c.setHandler(Command::AlignRight, [this, &web] { web ? webFormat(QStringLiteral("right")) : align(1); });
+    c.setHandler(Command::Bold, attribute(FormatState::Bold));
+    c.setHandler(Command::Italic, attribute(FormatState::Italic));
+    c.setHandler(Command::Underline, attribute(FormatState::Underline));
+    c.setHandler(Command::Strike, attribute(FormatState::Strike));
+    c.setHandler(Command::AlignLeft, [this, &web] { web ? webFormat(FormatState::Left) : align(0); });
+    c.setHandler(Command::AlignCenter, [this, &web] { web ? webFormat(FormatState::Center) : align(2); });
+    c.setHandler(Command::AlignRight, [this, &web] { web ? webFormat(FormatState::Right) : align(1); });
     c.setHandler(Command::Bullets, [this, &web] {
         // In web mode the button opens the list dialog, which comes with the tag dialogs.
-        web ? setPressed("bullets", false) : bullet();
+        web ? setPressed(FormatState::Bullets, false) : bullet();
     });
     c.setHandler(Command::FontColor, [this, &web] { web ? colorPick() : formatColor(); });
     c.setHandler(Command::Font, [this] { fontDialog(); });
     c.setHandler(Command::ApplyFont, [this, &web] {
         if (web)
-            webFormat(QStringLiteral("ok"));
+            webFormat(FormatState::Ok);
     });
 
-    connect(window.cobFontName(), &QComboBox::textActivated, this, [this] { fontChosen(true); });
-    connect(window.cobFontSize(), &QComboBox::textActivated, this, [this] { fontChosen(false); });
+    connect(m_fontName, &QComboBox::textActivated, this, [this] { fontChosen(true); });
+    connect(m_fontSize, &QComboBox::textActivated, this, [this] { fontChosen(false); });
 
-    connect(&window.documents(), &DocumentController::documentCreated, this, [this](DocWindow *doc) {
+    connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::selChange, this, [this, doc] {
-            if (doc == m_window.activeDocument())
+            if (doc == m_active.get())
                 selectionChanged(doc);
         });
         connect(doc->picRuler(), &Ruler::markerReleased, this, [this, doc](Ruler::Marker m) { rulerReleased(doc, m); });
     });
-    connect(&window.documents(), &DocumentController::activatedDocument, this, &FormatCommands::selectionChanged);
+    connect(&active, &ActiveDocument::activated, this, &FormatCommands::selectionChanged);
 }
 
-void FormatCommands::setPressed(const char *key, bool on)
+void FormatCommands::toggle(Key attribute)
 {
-    if (QAction *b = m_window.button(m_window.tobFormat(), QLatin1String(key)))
-        b->setChecked(on);
-}
-
-bool FormatCommands::pressed(const char *key) const
-{
-    QAction *b = m_window.button(m_window.tobFormat(), QLatin1String(key));
-    return b && b->isChecked();
-}
-
-void FormatCommands::toggle(Attribute attribute)
-{
-    DocWindow *doc = m_window.activeDocument();
+    DocWindow *doc = m_active.get();
     if (!doc)
         return;
     RichTextBox *text = doc->rtbText();
-    static constexpr const char *keys[] = {"bold", "italic", "underline", "strike"};
-    const char *key = keys[int(attribute)];
     std::optional<bool> value;
     switch (attribute) {
-    case Attribute::Bold: value = text->selBold(); break;
-    case Attribute::Italic: value = text->selItalic(); break;
-    case Attribute::Underline: value = text->selUnderline(); break;
-    case Attribute::Strike: value = text->selStrikeThru(); break;
+    case FormatState::Bold: value = text->selBold(); break;
+    case FormatState::Italic: value = text->selItalic(); break;
+    case FormatState::Underline: value = text->selUnderline(); break;
+    case FormatState::Strike: value = text->selStrikeThru(); break;
+    default: return;
     }
     const bool on = value && !*value;
-    if (value) {
-        switch (attribute) {
-        case Attribute::Bold: text->setSelBold(on); break;
-        case Attribute::Italic: text->setSelItalic(on); break;
-        case Attribute::Underline: text->setSelUnderline(on); break;
-        case Attribute::Strike: text->setSelStrikeThru(on); break;
-        }
-    }
+    if (value)
+        applyAttribute(doc, attribute, on);
     // A mixed selection stays as it is and its button is released; the strike
     // button keeps its state.
-    if (attribute != Attribute::Strike)
-        setPressed(key, on);
+    if (attribute != FormatState::Strike)
+        setPressed(attribute, on);
     text->setFocus();
 }
 
 void FormatCommands::align(int alignment)
 {
-    DocWindow *doc = m_window.activeDocument();
+    DocWindow *doc = m_active.get();
     if (!doc)
         return;
     doc->rtbText()->setSelAlignment(RichTextBox::Alignment(alignment));
@@ -128,7 +120,7 @@ void FormatCommands::align(int alignment)
 
 void FormatCommands::bullet()
 {
-    DocWindow *doc = m_window.activeDocument();
+    DocWindow *doc = m_active.get();
     if (!doc)
         return;
     RichTextBox *text = doc->rtbText();
@@ -139,7 +131,7 @@ void FormatCommands::bullet()
         text->setSelIndent(upper);
         text->setSelHangingIndent(upper + 250);
     }
-    setPressed("bullets", on);
+    setPressed(FormatState::Bullets, on);
     text->setFocus();
 }
 
@@ -151,8 +143,8 @@ void FormatCommands::setSwatch(QLabel *swatch, QColor &slot, const QColor &color
 
 void FormatCommands::formatColor()
 {
-    DocWindow *doc = m_window.activeDocument();
-    const std::optional<QColor> color = m_window.context().prompts.color(m_reserve);
+    DocWindow *doc = m_active.get();
+    const std::optional<QColor> color = m_context.prompts.color(m_reserve);
     if (!color)
         return;
     if (doc)
@@ -165,7 +157,7 @@ void FormatCommands::formatColor()
 
 void FormatCommands::colorPick()
 {
-    const std::optional<QColor> color = m_window.context().prompts.color(m_reserve);
+    const std::optional<QColor> color = m_context.prompts.color(m_reserve);
     if (!color)
         return;
     setSwatch(m_swatchCurrent, m_current, *color);
@@ -174,8 +166,8 @@ void FormatCommands::colorPick()
 
 void FormatCommands::fontDialog()
 {
-    DocWindow *doc = m_window.activeDocument();
-    const std::optional<FontChoice> choice = m_window.context().prompts.fontWithColor();
+    DocWindow *doc = m_active.get();
+    const std::optional<FontChoice> choice = m_context.prompts.fontWithColor();
     if (!choice || !doc)
         return;
     RichTextBox *text = doc->rtbText();
@@ -187,16 +179,16 @@ void FormatCommands::fontDialog()
     text->setSelStrikeThru(font.strikeOut());
     text->setSelUnderline(font.underline());
     text->setSelColor(choice->color);
-    m_window.cobFontName()->setCurrentText(font.family());
-    m_window.cobFontSize()->setCurrentText(QLocale().toString(font.pointSizeF()));
+    m_fontName->setCurrentText(font.family());
+    m_fontSize->setCurrentText(QLocale().toString(font.pointSizeF()));
     setSwatch(m_swatchReserve, m_reserve, choice->color);
     text->setFocus();
 }
 
 void FormatCommands::currentSwatchClicked()
 {
-    DocWindow *doc = m_window.activeDocument();
-    if (doc && !m_window.context().shell.webdoc)
+    DocWindow *doc = m_active.get();
+    if (doc && !m_context.shell.webdoc)
         doc->rtbText()->setSelColor(Qt::black);
     setSwatch(m_swatchCurrent, m_current, Qt::black);
     if (doc)
@@ -205,8 +197,8 @@ void FormatCommands::currentSwatchClicked()
 
 void FormatCommands::reserveSwatchClicked()
 {
-    DocWindow *doc = m_window.activeDocument();
-    if (doc && !m_window.context().shell.webdoc)
+    DocWindow *doc = m_active.get();
+    if (doc && !m_context.shell.webdoc)
         doc->rtbText()->setSelColor(m_reserve);
     setSwatch(m_swatchCurrent, m_current, m_reserve);
     if (doc)
@@ -215,54 +207,54 @@ void FormatCommands::reserveSwatchClicked()
 
 void FormatCommands::fontChosen(bool name)
 {
-    DocWindow *doc = m_window.activeDocument();
-    if (!doc || m_window.context().shell.webdoc)
+    DocWindow *doc = m_active.get();
+    if (!doc || m_context.shell.webdoc)
         return; // web mode reads the combos when "ok" writes a SPAN
     if (name) {
-        doc->rtbText()->setSelFontName(m_window.cobFontName()->currentText());
-    } else if (const double size = QLocale().toDouble(m_window.cobFontSize()->currentText()); size > 0) {
+        doc->rtbText()->setSelFontName(m_fontName->currentText());
+    } else if (const double size = QLocale().toDouble(m_fontSize->currentText()); size > 0) {
         doc->rtbText()->setSelFontSize(size);
-    } else if (const double plain = m_window.cobFontSize()->currentText().toDouble(); plain > 0) {
+    } else if (const double plain = m_fontSize->currentText().toDouble(); plain > 0) {
         doc->rtbText()->setSelFontSize(plain);
     }
     doc->rtbText()->setFocus();
 }
 
-void FormatCommands::applyAttribute(DocWindow *doc, const QString &key, bool on)
+void FormatCommands::applyAttribute(DocWindow *doc, Key key, bool on)
 {
     RichTextBox *text = doc->rtbText();
-    if (key == QLatin1String("bold"))
-        text->setSelBold(on);
-    else if (key == QLatin1String("italic"))
-        text->setSelItalic(on);
-    else if (key == QLatin1String("underline"))
-        text->setSelUnderline(on);
-    else if (key == QLatin1String("strike"))
-        text->setSelStrikeThru(on);
+    switch (key) {
+    case FormatState::Bold: text->setSelBold(on); break;
+    case FormatState::Italic: text->setSelItalic(on); break;
+    case FormatState::Underline: text->setSelUnderline(on); break;
+    case FormatState::Strike: text->setSelStrikeThru(on); break;
+    default: break;
+    }
 }
 
-void FormatCommands::webFormat(const QString &key)
+void FormatCommands::webFormat(Key key)
 {
-    DocWindow *doc = m_window.activeDocument();
+    DocWindow *doc = m_active.get();
     if (!doc)
         return;
-    InsertionLayer &layer = m_window.web().layer();
     RichTextBox &text = *doc->rtbText();
-    const bool colour = m_window.context().shell.colorcode;
-    const EditorSettings &editor = m_window.context().editor;
-    layer.saveSelection(text);
-    const QString selection = layer.gSelText;
-    const bool open = m_open.value(key);
+    const bool colour = m_context.shell.colorcode;
+    const EditorSettings &editor = m_context.editor;
+    // Everything a click writes is one step of the history.
+    UndoHistory::Step step(text.document());
+    m_layer.saveSelection(text);
+    const QString selection = m_layer.gSelText;
+    const bool open = m_state.open[key];
 
-    if (key == QLatin1String("ok")) {
-        const QString name = m_window.cobFontName()->currentText();
-        const QString size = m_window.cobFontSize()->currentText();
+    if (key == FormatState::Ok) {
+        const QString name = m_fontName->currentText();
+        const QString size = m_fontSize->currentText();
         if (!open) {
             QString style = QStringLiteral("color: ") + m_current.name().toUpper() + QStringLiteral("; font-size: ") + size
                             + QStringLiteral("pt;");
             if (!name.isEmpty())
                 style += QStringLiteral(" font-family: ") + name + QLatin1Char(';');
-            layer.write(text, QStringLiteral("<SPAN STYLE=\"") + style + QStringLiteral("\">"));
+            m_layer.write(text, QStringLiteral("<SPAN STYLE=\"") + style + QStringLiteral("\">"));
             if (!name.isEmpty())
                 text.setSelFontName(name);
             if (const double points = size.toDouble(); points > 0)
@@ -274,21 +266,21 @@ void FormatCommands::webFormat(const QString &key)
             text.setSelColor(Qt::black);
             if (!name.isEmpty())
                 text.setSelFontName(editor.fontName);
-            layer.write(text, QStringLiteral("</SPAN>"));
+            m_layer.write(text, QStringLiteral("</SPAN>"));
         }
-    } else if (key == QLatin1String("left") || key == QLatin1String("center") || key == QLatin1String("right")) {
-        const int alignment = key == QLatin1String("left") ? 0 : key == QLatin1String("right") ? 1 : 2;
+    } else if (key == FormatState::Left || key == FormatState::Center || key == FormatState::Right) {
+        const int alignment = key == FormatState::Left ? 0 : key == FormatState::Right ? 1 : 2;
         if (!open) {
-            layer.write(text, QStringLiteral("\n<P ALIGN=\"") + key + QStringLiteral("\">"));
+            m_layer.write(text, QStringLiteral("\n<P ALIGN=\"") + QLatin1String(kAlignValues[alignment]) + QStringLiteral("\">"));
             text.setSelAlignment(RichTextBox::Alignment(alignment));
             text.setSelText(selection);
         } else {
-            layer.write(text, QStringLiteral("</P>\n"));
+            m_layer.write(text, QStringLiteral("</P>\n"));
             text.setSelAlignment(RichTextBox::Alignment::Left);
         }
     } else {
         const auto *row = std::find_if(std::begin(kTagButtons), std::end(kTagButtons),
-                                       [&](const TagButton &b) { return key == QLatin1String(b.key); });
+                                       [&](const TagButton &b) { return key == b.key; });
         if (row == std::end(kTagButtons))
             return;
         const QString tag = QLatin1String(row->tag);
@@ -296,23 +288,23 @@ void FormatCommands::webFormat(const QString &key)
             if (!colour)
                 return;
             for (const TagButton &b : kTagButtons)
-                if (b.key != row->key && pressed(b.key))
-                    applyAttribute(doc, QLatin1String(b.key), true);
+                if (b.key != row->key && m_state.pressed[b.key])
+                    applyAttribute(doc, b.key, true);
         };
         if (!open) {
-            layer.write(text, QLatin1Char('<') + tag + QLatin1Char('>'));
+            m_layer.write(text, QLatin1Char('<') + tag + QLatin1Char('>'));
             applyAttribute(doc, key, true);
             othersOn();
             text.setSelText(selection);
         } else {
-            if (!colour || key != QLatin1String("bold"))
+            if (!colour || key != FormatState::Bold)
                 applyAttribute(doc, key, false);
-            layer.write(text, QStringLiteral("</") + tag + QLatin1Char('>'));
+            m_layer.write(text, QStringLiteral("</") + tag + QLatin1Char('>'));
             othersOn();
         }
     }
-    m_open.insert(key, !open);
-    setPressed(key.toLatin1().constData(), !open);
+    m_state.open[key] = !open;
+    setPressed(key, !open);
     text.setFocus();
 }
 
@@ -328,22 +320,25 @@ void FormatCommands::selectionChanged(DocWindow *doc)
         Ruler *ruler = doc->picRuler();
         ruler->setMarkers(indent, indent + hanging, ruler->widthTwips() - right - 100);
     }
-    if (m_window.context().shell.webdoc)
+    if (m_context.shell.webdoc) {
+        m_commands.refresh();
         return;
+    }
     if (const auto size = text->selFontSize())
-        m_window.cobFontSize()->setCurrentText(QLocale().toString(*size));
+        m_fontSize->setCurrentText(QLocale().toString(*size));
     if (const auto name = text->selFontName())
-        m_window.cobFontName()->setCurrentText(*name);
+        m_fontName->setCurrentText(*name);
     if (const auto color = text->selColor())
         setSwatch(m_swatchCurrent, m_current, *color);
-    setPressed("bold", text->selBold().value_or(false));
-    setPressed("italic", text->selItalic().value_or(false));
-    setPressed("underline", text->selUnderline().value_or(false));
-    setPressed("strike", text->selStrikeThru().value_or(false));
-    setPressed("bullets", text->selBullet().value_or(false));
+    setPressed(FormatState::Bold, text->selBold().value_or(false));
+    setPressed(FormatState::Italic, text->selItalic().value_or(false));
+    setPressed(FormatState::Underline, text->selUnderline().value_or(false));
+    setPressed(FormatState::Strike, text->selStrikeThru().value_or(false));
+    setPressed(FormatState::Bullets, text->selBullet().value_or(false));
     const auto alignment = text->selAlignment();
     for (int i = 0; i < 3; ++i)
         setPressed(kAlignKeys[i], alignment && int(*alignment) == i);
+    m_commands.refresh();
 }
 
 void FormatCommands::rulerReleased(DocWindow *doc, Ruler::Marker marker)

@@ -1,28 +1,35 @@
 #pragma once
 
+#include "FormatState.h"
 #include "Ruler.h"
 
 #include <QColor>
-#include <QHash>
 #include <QObject>
 
+class ActiveDocument;
+class CommandRegistry;
 class DocWindow;
-class MainWindow;
+class InsertionLayer;
+class QComboBox;
 class QLabel;
+class QToolBar;
+struct AppContext;
 
 // The formatting bar, the Format menu and the ruler. In text mode they format
 // the selection; in web mode the bar writes SPAN, B, I, U, STRIKE and P tags,
-// each button remembering whether its tag is open.
+// each button remembering whether its tag is open (shared by every document).
 class FormatCommands : public QObject
 {
     Q_OBJECT
 public:
-    enum class Attribute { Bold, Italic, Underline, Strike };
+    using Key = FormatState::Key;
 
-    explicit FormatCommands(MainWindow &window);
+    // `bar` holds the font combos and the two colour swatches.
+    FormatCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, InsertionLayer &layer,
+                   QToolBar &bar, QObject *parent = nullptr);
 
-    void toggle(Attribute attribute);
-    void align(int alignment); // 0 left, 1 right, 2 centre
+    void toggle(Key attribute); // Bold, Italic, Underline or Strike
+    void align(int alignment);  // 0 left, 1 right, 2 centre
     void bullet();
     void formatColor();
     void colorPick();
@@ -30,10 +37,10 @@ public:
     void currentSwatchClicked();
     void reserveSwatchClicked();
     void fontChosen(bool name);
-    // A web-mode click of a tobFormat button: ok, bold, italic, underline,
-    // strike, left, center or right.
-    void webFormat(const QString &key);
-    bool isOpen(const QString &key) const { return m_open.value(key); }
+    // A web-mode click of a tobFormat button: Ok, Bold, Italic, Underline,
+    // Strike, Left, Center or Right.
+    void webFormat(Key key);
+    bool isOpen(Key key) const { return m_state.open[key]; }
 
     QColor currentColor() const { return m_current; }
     QColor reserveColor() const { return m_reserve; }
@@ -47,14 +54,18 @@ protected:
 
 private:
     void setSwatch(QLabel *swatch, QColor &slot, const QColor &color);
-    void setPressed(const char *key, bool pressed);
-    bool pressed(const char *key) const;
-    void applyAttribute(DocWindow *doc, const QString &key, bool on);
+    void setPressed(Key key, bool pressed) { m_state.pressed[key] = pressed; }
+    void applyAttribute(DocWindow *doc, Key key, bool on);
 
-    MainWindow &m_window;
+    ActiveDocument &m_active;
+    AppContext &m_context;
+    CommandRegistry &m_commands;
+    InsertionLayer &m_layer;
+    FormatState &m_state;
+    QComboBox *m_fontName = nullptr;
+    QComboBox *m_fontSize = nullptr;
     QLabel *m_swatchCurrent = nullptr;
     QLabel *m_swatchReserve = nullptr;
     QColor m_current = Qt::black;
     QColor m_reserve = Qt::black;
-    QHash<QString, bool> m_open; // web mode: the button's tag is open
 };

@@ -1,20 +1,24 @@
 #include "MainWindow.h"
 
+#include "ActiveDocument.h"
 #include "ButtonIcons.h"
 #include "CodeCompression.h"
-#include "EditCommands.h"
-#include "FormatCommands.h"
-#include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
+#include "EditCommands.h"
+#include "FormatCommands.h"
+#include "InsertionLayer.h"
 #include "ModeController.h"
-#include "RtfConversion.h"
 #include "PanelResize.h"
+#include "RtfConversion.h"
+#include "SearchWiring.h"
 #include "SessionSettings.h"
 #include "StatusBar.h"
+#include "StatusWiring.h"
 #include "StepPanel.h"
-#include "WebAssistant.h"
 #include "Twips.h"
+#include "UndoHistory.h"
+#include "WebAssistant.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
 
@@ -51,7 +55,6 @@ constexpr HtmlBarRow kHtmlBars[] = {
 
 // The four pages of the left panel, in the order of their buttons.
 constexpr const char *kLeftPages[] = {"picFile", "picColor", "picDictionary", "picWebManual"};
-constexpr const char *kLeftButtons[] = {"file", "color", "dictionary", "webstandard"};
 
 constexpr const char *kFontSizes[] = {"8", "9", "10", "11", "12", "13", "14", "16", "18",
                                       "20", "22", "24", "26", "28", "36", "48", "72"};
@@ -121,29 +124,94 @@ MainWindow::MainWindow(AppContext &context)
     m_status = new StatusBar(this);
     setStatusBar(m_status);
 
-    m_modes = new ModeController(*this);
-    m_documents = new DocumentController(*this);
-    m_web = new WebCommands(*this);
-    m_preview = new WebPreview(*this);
-    new WebAssistant(*this, *static_cast<StepPanel *>(m_picStep));
-    connect(m_documents, &DocumentController::activatedDocument, m_preview, &WebPreview::activated);
-    connect(m_documents, &DocumentController::documentCreated, this, [this](DocWindow *doc) {
-        connect(doc->rtbText(), &RichTextBox::keyDown, m_web,
-                [this, doc](QKeyEvent *event, bool *handled) { m_web->keyDown(doc, event, handled); });
-    });
-    connect(m_status, &StatusBar::saveRequested, this, [this] { m_commands->run(Command::Save); });
+    makeControllers();
     registerCommands();
-    new EditCommands(*this);
-    m_format = new FormatCommands(*this);
-    wireStatus(*this);
-    wireSearch(*this);
+    m_commands->setStateSource([this] { return commandState(); });
     showDocumentMenus(false);
+    showShellState();
     qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+}
+
+void MainWindow::makeControllers()
+{
+    AppContext &c = m_context;
+    m_active = new ActiveDocument(*m_mdi, this);
+    m_layer = std::make_unique<InsertionLayer>(c.editor, c.shell, c.prompts);
+    m_modes = new ModeController(c.shell, *m_active, this);
+    m_documents = new DocumentController(*m_mdi, c, *m_active, this);
+    // The web keys see a key before the edit keys do.
+    m_web = new WebCommands(*m_active, c, *m_layer, m_htmlBars, *m_tobAtribut, *m_menus.value(MenuId::Html), this);
+    m_edit = new EditCommands(*m_active, c, *m_commands, *m_status, this);
+    m_format = new FormatCommands(*m_active, c, *m_commands, *m_layer, *m_tobFormat, this);
+    m_preview = new WebPreview(*m_active, c, *m_documents, this);
+    new WebAssistant(*m_active, c, *static_cast<StepPanel *>(m_picStep), this);
+    wireStatus(*m_status, *m_active, c);
+    wireSearch(*m_commands, *m_active, c, *this);
+
+    connect(m_documents, &DocumentController::modeRequested, m_modes, &ModeController::setWebMode);
+    connect(m_documents, &DocumentController::quitRequested, this, &QWidget::close);
+    connect(m_modes, &ModeController::modeChanged, this, &MainWindow::showShellState);
+    connect(m_modes, &ModeController::panelsChanged, this, &MainWindow::showShellState);
+    connect(m_status, &StatusBar::saveRequested, this, [this] { m_commands->run(Command::Save); });
+    connect(m_active, &ActiveDocument::created, this, [this](DocWindow *doc) {
+        connect(&doc->document(), &Document::pathChanged, this, [this, doc] {
+            if (doc == m_active->get())
+                showTitle();
+        });
+    });
+    // Last, so the controllers have taken the new document before the state is shown.
+    connect(m_active, &ActiveDocument::activated, this, &MainWindow::activated);
+}
+
+CommandState MainWindow::commandState() const
+{
+    CommandState s;
+    s.shell = &m_context.shell;
+    s.format = &m_context.format;
+    s.clipboardText = m_edit->clipboardHasText();
+    s.clipboardRtf = m_edit->clipboardHasRtf();
+    if (DocWindow *doc = m_active->get()) {
+        s.document = true;
+        s.selection = doc->rtbText()->selLength() > 0;
+        s.notEmpty = !doc->document().isEmpty();
+        s.canUndo = doc->document().history().canUndo();
+        s.canRedo = doc->document().history().canRedo();
+        s.editing = doc->view() == DocWindow::View::Editing;
+        s.preview = doc->view() == DocWindow::View::Preview;
+        s.split = doc->view() == DocWindow::View::Split;
+    }
+    return s;
+}
+
+// The bars and panels of the shell's mode and flags, and every command's state.
+void MainWindow::showShellState()
+{
+    const ShellState &s = m_context.shell;
+    m_tobFormat->setVisible(s.webdoc ? s.PanelHTMLWysiwyg : s.PanelFormat);
+    m_picWeb->setVisible(s.webdoc && s.PanelHTML);
+    m_tobAtribut->setVisible(s.webdoc && s.PanelHTMLAtributte);
+    m_picStep->setVisible(s.webdoc && s.step);
+    m_commands->refresh();
+}
+
+void MainWindow::activated(DocWindow *doc)
+{
+    showDocumentMenus(doc != nullptr);
+    showTitle();
+    showShellState();
+}
+
+void MainWindow::showTitle()
+{
+    // The title names the active document, as the task bar and window lists show it.
+    const QString &app = m_context.texts.appTitle;
+    DocWindow *doc = m_active->get();
+    setWindowTitle(doc ? app + QStringLiteral(" - [") + doc->document().caption() + QLatin1Char(']') : app);
 }
 
 void MainWindow::buildCentre()
@@ -277,11 +345,6 @@ void MainWindow::buildToolBars()
     m_tobPanLeft->setOrientation(Qt::Vertical);
     addButtons(m_tobPanLeft, ActionTable::tobPanLeft());
     addToolBar(Qt::LeftToolBarArea, m_tobPanLeft);
-
-    // Until a document is active only new, open, help, exit and webdoc work.
-    for (const char *key : {"close", "closeall", "save", "saveas", "cut", "copy", "paste", "search", "searchnext",
-                            "replacenext", "printview", "print", "undo", "redo"})
-        CommandRegistry::setRuleEnabled(button(m_tobMain, QLatin1String(key)), false);
 }
 
 void MainWindow::buildLeftSide()
@@ -343,6 +406,9 @@ void MainWindow::buildMenus()
         m_commands->bind(action, row.command);
     }
 
+    for (const MenuRule &rule : ActionTable::menuRules())
+        m_commands->bindMenu(m_menus.value(rule.menu), rule.enable);
+
     QMenu *window = m_menus.value(MenuId::Window);
     window->addSeparator();
     connect(window, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
@@ -353,40 +419,36 @@ void MainWindow::registerCommands()
     CommandRegistry &c = *m_commands;
     DocumentController &docs = *m_documents;
     ModeController &modes = *m_modes;
+    ActiveDocument &active = *m_active;
     c.setHandler(Command::New, [&docs] { docs.docNew(); });
     c.setHandler(Command::WindowNew, [&docs] { docs.docNew(); });
     c.setHandler(Command::Open, [&docs] { docs.docOpen(); });
-    c.setHandler(Command::Close, [this, &docs] { docs.closeDocument(activeDocument()); });
+    c.setHandler(Command::Close, [&docs, &active] { docs.closeDocument(active.get()); });
     c.setHandler(Command::CloseAll, [&docs] { docs.closeAll(); });
-    c.setHandler(Command::Save, [this, &docs] { docs.docSave(activeDocument()); });
-    c.setHandler(Command::SaveAs, [this, &docs] { docs.docSaveAs(activeDocument()); });
+    c.setHandler(Command::Save, [&docs, &active] { docs.docSave(active.get()); });
+    c.setHandler(Command::SaveAs, [&docs, &active] { docs.docSaveAs(active.get()); });
     c.setHandler(Command::SaveAll, [&docs] { docs.saveAll(); });
-    c.setHandler(Command::Email, [this, &docs] { docs.sendByEmail(activeDocument()); });
-    c.setHandler(Command::DocExit, [this, &docs] { docs.exitFromDocument(activeDocument()); });
+    c.setHandler(Command::Email, [&docs, &active] { docs.sendByEmail(active.get()); });
+    c.setHandler(Command::DocExit, [&docs, &active] { docs.exitFromDocument(active.get()); });
     c.setHandler(Command::MainExit, [this] { exitAtOnce(); });
     c.setHandler(Command::Quit, [this] { close(); });
     c.setHandler(Command::Help, [this] { showHelp(); });
-    c.setHandler(Command::RtfToHtml, [this] { convertDocumentToHtml(*this); });
-    c.setHandler(Command::SelectAll, [this] {
-        if (DocWindow *doc = activeDocument())
-            doc->rtbText()->select(0, doc->rtbText()->document()->characterCount() - 1);
-    });
+    c.setHandler(Command::RtfToHtml, [this, &active] { convertDocumentToHtml(active.get(), m_context); });
 
-    c.setHandler(Command::WebMode, [&modes, this] {
-        m_context.shell.webdoc ? modes.modeText() : modes.modeWeb();
-    });
+    c.setHandler(Command::WebMode, [&modes] { modes.toggleMode(); });
     c.setHandler(Command::ColorCode, [&modes] { modes.dWebColorCode(); });
     c.setHandler(Command::StepCode, [&modes] { modes.dWebStepCode(); });
     WebPreview &preview = *m_preview;
-    c.setHandler(Command::WebView, [this, &preview] { preview.dWebView(activeDocument()); });
-    c.setHandler(Command::WebEdit, [this, &preview] { preview.dWebEdit(activeDocument()); });
-    c.setHandler(Command::ScreenHalf, [this, &preview] { preview.dWebScreenHalf(activeDocument()); });
-    c.setHandler(Command::WebRefresh, [this, &preview] { preview.dWebRefresh(activeDocument()); });
-    c.setHandler(Command::WebBack, [this, &preview] { preview.back(activeDocument()); });
-    c.setHandler(Command::WebBrowser, [this, &preview] { preview.dWebBrowser(activeDocument()); });
-    const auto rewrite = [this](QString (*transform)(const QString &)) {
-        if (DocWindow *doc = activeDocument())
-            doc->rtbText()->replaceText(transform(doc->rtbText()->text()));
+    c.setHandler(Command::WebView, [&preview, &active] { preview.dWebView(active.get()); });
+    c.setHandler(Command::WebEdit, [&preview, &active] { preview.dWebEdit(active.get()); });
+    c.setHandler(Command::ScreenHalf, [&preview, &active] { preview.dWebScreenHalf(active.get()); });
+    c.setHandler(Command::WebRefresh, [&preview, &active] { preview.dWebRefresh(active.get()); });
+    c.setHandler(Command::WebBack, [&preview, &active] { preview.back(active.get()); });
+    c.setHandler(Command::WebBrowser, [&preview, &active] { preview.dWebBrowser(active.get()); });
+    c.setHandler(Command::RecolorCode, [this, &active] { m_web->recolour(active.get()); });
+    const auto rewrite = [&active](QString (*transform)(const QString &)) {
+        if (DocWindow *doc = active.get())
+            doc->rtbText()->replaceText(transform(doc->document().text()));
     };
     c.setHandler(Command::Compress, [rewrite] { rewrite(&CodeCompression::compress); });
     c.setHandler(Command::Decompress, [rewrite] { rewrite(&CodeCompression::expand); });
@@ -435,18 +497,12 @@ QMenu *MainWindow::menu(const QString &name) const
 
 DocWindow *MainWindow::activeDocument() const
 {
-    QMdiSubWindow *sub = m_mdi->currentSubWindow();
-    return sub ? qobject_cast<DocWindow *>(sub->widget()) : nullptr;
+    return m_active->get();
 }
 
 QList<DocWindow *> MainWindow::documentWindows() const
 {
-    QList<DocWindow *> docs;
-    // A closed window lingers hidden until it is deleted; it no longer counts.
-    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
-        if (auto *doc = qobject_cast<DocWindow *>(sub->widget()); doc && !sub->isHidden())
-            docs.append(doc);
-    return docs;
+    return m_active->all();
 }
 
 void MainWindow::showDocumentMenus(bool documents)
@@ -468,20 +524,19 @@ void MainWindow::showDocumentMenus(bool documents)
 
 void MainWindow::showLeftPage(int index)
 {
-    for (int i = 0; i < m_leftPages.size(); ++i) {
+    m_context.shell.leftPage = index;
+    for (int i = 0; i < m_leftPages.size(); ++i)
         m_leftPages[i]->setVisible(i == index);
-        if (QAction *b = button(m_tobPanLeft, QLatin1String(kLeftButtons[i])))
-            b->setChecked(i == index);
-    }
     m_picLeft->show();
     m_leftPages[index]->setFocus();
+    m_commands->refresh();
 }
 
 void MainWindow::closeLeftPanel()
 {
+    m_context.shell.leftPage = -1;
     m_picLeft->hide();
-    for (const char *key : kLeftButtons)
-        button(m_tobPanLeft, QLatin1String(key))->setChecked(false);
+    m_commands->refresh();
 }
 
 void MainWindow::togglePlainPanel()
@@ -527,18 +582,14 @@ void MainWindow::startUp()
     state.webLang = m_cobWebStandard->currentText();
     if (session.stepCode)
         state.step = *session.stepCode != 0;
-    button(m_tobPanLeft, QStringLiteral("step"))->setChecked(state.step);
-    if (session.stepPanelVisible)
-        m_picStep->setVisible(*session.stepPanelVisible);
-    session.webMode ? m_modes->modeWeb() : m_modes->modeText();
-    m_modes->syncCheckMarks();
+    m_modes->setWebMode(session.webMode);
 
     m_context.editor = EditorSettings::load(m_context.ini);
     state.gInTag = false;
     // The date and the name day are the status bar's own (they follow the clock).
     state.marginLeft = state.marginRight = state.marginTop = state.marginBottom = 1440;
     state.gPrintNow = false;
-    state.gSearchDir = 1;
+    m_context.search.gSearchDir = 1;
     // The font list can wait until the window is up: listing the screen's fonts is
     // the slowest step of starting and nobody needs it before the first look.
     QTimer::singleShot(0, this, &MainWindow::fillFontCombo);
@@ -592,8 +643,8 @@ void MainWindow::writeSession() const
     snapshot.fileDirPath = m_context.fileDirPath;
     snapshot.filePattern = m_context.filePattern;
     snapshot.webLang = m_cobWebStandard->currentText();
-    snapshot.stepCode = button(m_tobPanLeft, QStringLiteral("step"))->isChecked() ? 1 : 0;
-    snapshot.typeWorks = button(m_tobMain, QStringLiteral("webdoc"))->isChecked() ? 1 : 0;
+    snapshot.stepCode = state.step ? 1 : 0;
+    snapshot.typeWorks = state.webdoc ? 1 : 0;
     m_context.paths.ensureWritableFolders();
     snapshot.write(m_context.ini);
 }

@@ -2,14 +2,18 @@
 
 #include "ActionTable.h"
 #include "AppContext.h"
+#include "CommandRegistry.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
-class CommandRegistry;
+class ActiveDocument;
 class DocWindow;
 class DocumentController;
+class EditCommands;
+class InsertionLayer;
 class ModeController;
 class QAction;
 class QComboBox;
@@ -22,14 +26,11 @@ class StatusBar;
 class WebCommands;
 class WebPreview;
 class FormatCommands;
-class MainWindow;
-
-// Each wires one concern into the window (StatusWiring.cpp, SearchWiring.cpp).
-void wireStatus(MainWindow &window);
-void wireSearch(MainWindow &window);
 
 // mdiMain: the frame around the documents. It builds its regions from the action
-// tables and wires them to the controllers; the work itself happens there.
+// tables, makes the controllers with what each of them uses, and shows the
+// shell's state in its bars and panels; the work itself happens in the
+// controllers, which never see this window.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -38,7 +39,9 @@ public:
     ~MainWindow() override;
 
     AppContext &context() { return m_context; }
+    ActiveDocument &active() { return *m_active; }
     CommandRegistry &commands() { return *m_commands; }
+    EditCommands &edit() { return *m_edit; }
     DocumentController &documents() { return *m_documents; }
     ModeController &modes() { return *m_modes; }
     WebCommands &web() { return *m_web; }
@@ -49,6 +52,9 @@ public:
     void startUp();
     // Writes the Application section, as closing the window does.
     void writeSession() const;
+
+    // What the enable rules and check marks read now.
+    CommandState commandState() const;
 
     QMdiArea *mdiArea() const { return m_mdi; }
     DocWindow *activeDocument() const;
@@ -99,6 +105,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeControllers();
+    void showShellState();
+    void activated(DocWindow *doc);
+    void showTitle();
     void buildToolBars();
     void buildLeftSide();
     void buildMenus();
@@ -114,6 +124,9 @@ private:
 
     AppContext &m_context;
     CommandRegistry *m_commands = nullptr;
+    ActiveDocument *m_active = nullptr;
+    std::unique_ptr<InsertionLayer> m_layer;
+    EditCommands *m_edit = nullptr;
     DocumentController *m_documents = nullptr;
     ModeController *m_modes = nullptr;
     WebCommands *m_web = nullptr;

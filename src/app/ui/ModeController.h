@@ -2,29 +2,28 @@
 
 #include <QObject>
 
-class MainWindow;
+class ActiveDocument;
 #include "ShellState.h"
 
-// Text mode and web mode, the four panel flags and their Tools check items.
-// Each switch changes the shell's bars, buttons and menus and the active
-// document's view; with no document open only the shell changes.
+// Text mode and web mode, the four panel flags, colour coding and the step
+// panel: each switch changes the shell's state and says so; the main window
+// shows the bars and panels for the state, the command registry the marks.
+// A mode switch also puts the active document into the mode's view.
 class ModeController : public QObject
 {
     Q_OBJECT
 public:
-    explicit ModeController(MainWindow &window);
+    ModeController(ShellState &state, ActiveDocument &active, QObject *parent = nullptr);
 
     void modeText();
     void modeWeb();
-    void applyCurrentMode() { m_state.webdoc ? modeWeb() : modeText(); }
-
-    // The webdoc button after a click, and the mTweb item.
-    void webdocClicked(bool pressed);
-    void webMenuClicked();
+    void setWebMode(bool web) { web ? modeWeb() : modeText(); }
+    void applyCurrentMode() { setWebMode(m_state.webdoc); }
+    void toggleMode() { setWebMode(!m_state.webdoc); }
 
     // The check items of the Tools menu.
-    void toggleFormatFlag();   // mTformat: PanelFormat drives tobFormat
-    void toggleWysiwygFlag();  // mTwysiwyg: PanelHTMLWysiwyg drives tobFormat
+    void toggleFormatFlag();   // mTformat: PanelFormat drives tobFormat in text mode
+    void toggleWysiwygFlag();  // mTwysiwyg: PanelHTMLWysiwyg drives tobFormat in web mode
     void toggleHtmlFlag();     // mThtml: PanelHTML drives picWeb
     void toggleAtributyFlag(); // mTatributy: PanelHTMLAtributte drives tobAtribut
 
@@ -33,17 +32,14 @@ public:
     // The step panel switch (step button, mDstep item).
     void dWebStepCode();
 
-    // Check marks of the Tools items and mDstep, from the flags.
-    void syncCheckMarks();
-    // The step panel shows exactly when the shell is in web mode and step is pressed.
-    void syncStepPanel();
+signals:
+    void modeChanged(bool web);
+    // A panel flag or switch changed: bars and panels may show differently.
+    void panelsChanged();
 
 private:
-    void setPanLeftWebButtons(bool enabled);
-    void setDocumentMenusForMode(bool web);
-    void finishOnDocument(bool textMode);
-    bool flipFlag(bool &flag, const char *item);
+    void flip(bool &flag);
 
-    MainWindow &m_window;
     ShellState &m_state;
+    ActiveDocument &m_active;
 };

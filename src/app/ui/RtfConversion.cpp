@@ -1,15 +1,14 @@
 #include "RtfConversion.h"
 
+#include "AppContext.h"
 #include "ConvertSplash.h"
 #include "DocWindow.h"
-#include "MainWindow.h"
 #include "XToHtml.h"
 
 #include <QApplication>
 
-void convertDocumentToHtml(MainWindow &window)
+void convertDocumentToHtml(DocWindow *doc, AppContext &context)
 {
-    DocWindow *doc = window.activeDocument();
     if (!doc)
         return;
     ConvertSplash splash;
@@ -24,7 +23,6 @@ void convertDocumentToHtml(MainWindow &window)
     QApplication::restoreOverrideCursor();
     splash.hide();
     if (!read) {
-        AppContext &context = window.context();
         context.prompts.message(converter.errorMessage(), context.texts.appTitle, Prompts::Buttons::Ok,
                                 Prompts::Icon::Warning);
     }

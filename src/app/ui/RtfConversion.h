@@ -1,7 +1,8 @@
 #pragma once
 
-class MainWindow;
+class DocWindow;
+struct AppContext;
 
-// F2: the active document's rich text becomes an HTML fragment, its text
-// replaced in one undoable step, behind the "Pracuji ..." splash.
-void convertDocumentToHtml(MainWindow &window);
+// F2: the document's rich text becomes an HTML fragment, its text replaced in
+// one undoable step, behind the "Pracuji ..." splash.
+void convertDocumentToHtml(DocWindow *doc, AppContext &context);

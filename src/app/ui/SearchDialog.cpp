@@ -24,11 +24,10 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 
 } // namespace
 
-SearchDialog::SearchDialog(SearchState &state, int &searchDir, QWidget *parent)
+SearchDialog::SearchDialog(SearchState &state, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_state(state)
-    , m_searchDir(searchDir)
 {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Hledání a nahrazování ..."));
@@ -106,7 +105,7 @@ SearchDialog::SearchDialog(SearchState &state, int &searchDir, QWidget *parent)
     });
     connect(m_direction, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            m_searchDir = id;
+            m_state.gSearchDir = id;
     });
     connect(m_case, &QCheckBox::toggled, this, [this](bool on) { m_state.gCase = on ? 1 : 0; });
     connect(m_cmdFind, &QPushButton::clicked, this, [this] {
@@ -128,7 +127,7 @@ void SearchDialog::start(const QString &findText)
     m_find->selectAll();
     m_replace->setText(m_state.gReplace);
     m_case->setChecked(m_state.gCase == 1);
-    if (QAbstractButton *b = m_direction->button(m_searchDir == 0 ? 0 : 1))
+    if (QAbstractButton *b = m_direction->button(m_state.gSearchDir == 0 ? 0 : 1))
         b->setChecked(true);
     m_state.bNewSearch = true;
     updateButtons();

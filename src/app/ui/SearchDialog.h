@@ -15,8 +15,7 @@ class SearchDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // `searchDir` is the shared gSearchDir: 0 up, 1 down.
-    SearchDialog(SearchState &state, int &searchDir, QWidget *parent = nullptr);
+    explicit SearchDialog(SearchState &state, QWidget *parent = nullptr);
 
     // Fills the controls from the state, with `findText` to search for, and shows
     // the dialog modal. Returns at once; the dialog stays up until closed.
@@ -40,7 +39,6 @@ private:
     void updateButtons();
 
     SearchState &m_state;
-    int &m_searchDir;
     QLineEdit *m_find = nullptr;
     QLineEdit *m_replace = nullptr;
     QButtonGroup *m_direction = nullptr;

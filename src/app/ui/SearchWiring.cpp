@@ -1,12 +1,16 @@
+#include "SearchWiring.h"
+
+#include "ActiveDocument.h"
+#include "AppContext.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
-#include "MainWindow.h"
 #include "SearchDialog.h"
 #include "SearchLogic.h"
 #include "SearchState.h"
 
 #include <QFileInfo>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -19,9 +23,12 @@ using SearchLogic::Match;
 class SearchController : public QObject
 {
 public:
-    explicit SearchController(MainWindow &window)
-        : QObject(&window)
-        , m_window(window)
+    SearchController(ActiveDocument &active, AppContext &context, QWidget &dialogParent)
+        : QObject(&dialogParent)
+        , m_active(active)
+        , m_context(context)
+        , m_state(context.search)
+        , m_dialogParent(dialogParent)
     {
     }
 
@@ -32,7 +39,7 @@ public:
         if (!text)
             return;
         SearchDialog *d = dialog();
-        d->start(text->selLength() > 0 ? text->selText() : m_state.gFind);
+        d->start(text->selLength() > 0 ? searchSeed(*text) : m_state.gFind);
     }
 
     // F3.
@@ -61,21 +68,38 @@ private:
     // Which message tells that nothing more was found.
     enum class Ending { Find, Replace };
 
-    AppContext &context() { return m_window.context(); }
+    AppContext &context() { return m_context; }
 
     RichTextBox *activeText() const
     {
-        DocWindow *doc = m_window.activeDocument();
+        DocWindow *doc = m_active.get();
         return doc ? doc->rtbText() : nullptr;
     }
 
-    Direction direction() { return context().shell.gSearchDir == 0 ? Direction::Up : Direction::Down; }
+    // What a selection offers to search for: its first line, and no more than a
+    // search field can sensibly hold. Reads only that much of the document, so a
+    // whole 10 MB document selected costs nothing.
+    static QString searchSeed(const RichTextBox &text)
+    {
+        constexpr int kLongest = 1000;
+        const int start = text.selStart();
+        QTextCursor piece(text.document());
+        piece.setPosition(start);
+        piece.setPosition(start + std::min(text.selLength(), kLongest), QTextCursor::KeepAnchor);
+        QString seed = piece.selectedText();
+        for (const QChar stop : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+            if (const qsizetype at = seed.indexOf(stop); at >= 0)
+                seed.truncate(at);
+        return seed;
+    }
+
+    Direction direction() { return m_state.gSearchDir == 0 ? Direction::Up : Direction::Down; }
 
     SearchDialog *dialog()
     {
         if (m_dialog)
             return m_dialog;
-        m_dialog = new SearchDialog(m_state, context().shell.gSearchDir, &m_window);
+        m_dialog = new SearchDialog(m_state, &m_dialogParent);
         connect(m_dialog, &SearchDialog::findRequested, this, [this] { search(Ending::Find); });
         connect(m_dialog, &SearchDialog::replaceRequested, this, [this] { search(Ending::Replace); });
         connect(m_dialog, &SearchDialog::replaceAllRequested, this, [this] { replaceAll(); });
@@ -163,17 +187,18 @@ private:
         context().prompts.message(message, context().texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::None);
     }
 
-    MainWindow &m_window;
-    SearchState m_state;
+    ActiveDocument &m_active;
+    AppContext &m_context;
+    SearchState &m_state;
+    QWidget &m_dialogParent;
     SearchDialog *m_dialog = nullptr;
 };
 
 } // namespace
 
-void wireSearch(MainWindow &window)
+void wireSearch(CommandRegistry &commands, ActiveDocument &active, AppContext &context, QWidget &dialogParent)
 {
-    auto *search = new SearchController(window);
-    CommandRegistry &commands = window.commands();
+    auto *search = new SearchController(active, context, dialogParent);
     commands.setHandler(Command::Search, [search] { search->findDialog(); });
     commands.setHandler(Command::SearchNext, [search] { search->searchNext(); });
     commands.setHandler(Command::ReplaceNext, [search] { search->replaceNext(); });

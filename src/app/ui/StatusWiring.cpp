@@ -1,11 +1,14 @@
-#include "MainWindow.h"
+#include "StatusWiring.h"
 
+#include "ActiveDocument.h"
+#include "AppContext.h"
 #include "ClockText.h"
 #include "DocWindow.h"
-#include "DocumentController.h"
+#include "DocumentRules.h"
 #include "NameDays.h"
 #include "StatusBar.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -19,14 +22,24 @@ void showCaret(StatusBar &status, const RichTextBox &text)
     status.setCaret(text.lineCount(), line + 1, column + 1, text.selLength());
 }
 
+// The changed mark and the size of the file on disk.
+void showFileState(StatusBar &status, const Document *document)
+{
+    status.showChanged(document && document->isChanged());
+    if (!document)
+        return;
+    const qint64 size = document->isUntitled() ? 0 : QFileInfo(document->path()).size();
+    status.setFileSizeText(DocumentRules::fileSizeText(size, QLocale()));
+}
+
 // The day's part of the bar: date and name day, refreshed when the clock
 // passes midnight.
 class DayShown : public QObject
 {
 public:
-    DayShown(MainWindow &window, StatusBar &status)
-        : QObject(&window)
-        , m_context(window.context())
+    DayShown(AppContext &context, StatusBar &status)
+        : QObject(&status)
+        , m_context(context)
         , m_status(status)
     {
     }
@@ -60,36 +73,43 @@ private:
 
 } // namespace
 
-// The status bar's counters, clock, date and name day, and its clicks.
-void wireStatus(MainWindow &window)
+void wireStatus(StatusBar &status, ActiveDocument &active, AppContext &context)
 {
-    StatusBar *status = window.statusBarWidget();
-    DocumentController *documents = &window.documents();
-
-    QObject::connect(documents, &DocumentController::documentCreated, status, [&window, status](DocWindow *doc) {
+    StatusBar *bar = &status;
+    QObject::connect(&active, &ActiveDocument::created, bar, [bar, &active](DocWindow *doc) {
         RichTextBox *text = doc->rtbText();
-        QObject::connect(text, &RichTextBox::selChange, status, [&window, status, doc, text] {
-            if (window.activeDocument() == doc)
-                showCaret(*status, *text);
+        QObject::connect(text, &RichTextBox::selChange, bar, [bar, &active, doc, text] {
+            if (active.get() == doc)
+                showCaret(*bar, *text);
         });
+        const Document *document = &doc->document();
+        const auto fileState = [bar, &active, doc, document] {
+            if (active.get() == doc)
+                showFileState(*bar, document);
+        };
+        QObject::connect(document, &Document::changedMarkChanged, bar, fileState);
+        QObject::connect(document, &Document::pathChanged, bar, fileState);
     });
-    QObject::connect(documents, &DocumentController::activatedDocument, status,
-                     [status](DocWindow *doc) { showCaret(*status, *doc->rtbText()); });
-    QObject::connect(status, &StatusBar::resumed, status, [&window, status] {
-        if (DocWindow *doc = window.activeDocument())
-            showCaret(*status, *doc->rtbText());
+    QObject::connect(&active, &ActiveDocument::activated, bar, [bar](DocWindow *doc) {
+        showFileState(*bar, doc ? &doc->document() : nullptr);
+        if (doc)
+            showCaret(*bar, *doc->rtbText());
+    });
+    QObject::connect(bar, &StatusBar::resumed, bar, [bar, &active] {
+        if (DocWindow *doc = active.get())
+            showCaret(*bar, *doc->rtbText());
     });
 
-    QObject::connect(status, &StatusBar::captionClicked, status, [&window](const QString &caption) {
-        if (DocWindow *doc = window.activeDocument())
+    QObject::connect(bar, &StatusBar::captionClicked, bar, [&active](const QString &caption) {
+        if (DocWindow *doc = active.get())
             doc->rtbText()->setSelText(caption);
     });
-    QObject::connect(status, &StatusBar::webRequested, status,
-                     [&window] { window.context().desktop.open(QUrl(StatusBar::kWebAddress)); });
+    QObject::connect(bar, &StatusBar::webRequested, bar,
+                     [&context] { context.desktop.open(QUrl(StatusBar::kWebAddress)); });
 
-    auto *day = new DayShown(window, *status);
+    auto *day = new DayShown(context, status);
     day->tick();
-    auto *timer = new QTimer(&window);
+    auto *timer = new QTimer(bar);
     timer->setObjectName(QStringLiteral("TimerCas"));
     timer->setInterval(1000);
     QObject::connect(timer, &QTimer::timeout, day, &DayShown::tick);

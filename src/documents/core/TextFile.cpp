@@ -148,4 +148,11 @@ QByteArray encode(const QString &text, const TextFormat &format)
     return {};
 }
 
+bool fits(const QString &text, const TextFormat &format)
+{
+    if (format.encoding != TextFormat::Encoding::Windows1250)
+        return true;
+    return CodePage::decodeWindows1250(CodePage::encodeWindows1250(text)) == text;
+}
+
 } // namespace TextFile

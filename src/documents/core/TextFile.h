@@ -32,4 +32,8 @@ DecodedText decode(const QByteArray &bytes);
 // format's line ending; characters that Windows-1250 cannot hold become '?'.
 QByteArray encode(const QString &text, const TextFormat &format);
 
+// Whether encode() keeps every character of the text: false when the format's
+// code page cannot hold one of them (UTF-8 holds everything).
+bool fits(const QString &text, const TextFormat &format);
+
 } // namespace TextFile

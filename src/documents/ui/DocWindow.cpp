@@ -1,7 +1,6 @@
 #include "DocWindow.h"
 
 #include "DocLayout.h"
-#include "DocumentRules.h"
 #include "Ruler.h"
 
 #include <QMdiSubWindow>
@@ -13,46 +12,28 @@ constexpr double kTwipsPerPixel = 15.0;
 
 } // namespace
 
-DocWindow::DocWindow(const QString &caption, QWidget *parent)
+DocWindow::DocWindow(Document *document, QWidget *parent)
     : QWidget(parent)
-    , m_caption(caption)
-    , m_text(new RichTextBox(this))
-    , m_history(new UndoHistory(m_text))
+    , m_document(document)
+    , m_text(new RichTextBox(*document, this))
     , m_ruler(new Ruler(this))
 {
+    document->setParent(this);
     setObjectName(QStringLiteral("frmDoc"));
     m_text->setObjectName(QStringLiteral("rtbText"));
     m_text->setAccessibleName(QStringLiteral("Text dokumentu"));
     m_ruler->setAccessibleName(QStringLiteral("Pravítko"));
     setFocusProxy(m_text);
-    setWindowTitle(caption);
-    // Undo and redo give back earlier text; they do not make the document changed.
-    connect(m_text, &RichTextBox::change, this, [this] {
-        if (!m_history->isReplaying())
-            setChanged(true);
-    });
+    showCaption();
+    connect(document, &Document::pathChanged, this, &DocWindow::showCaption);
 }
 
-void DocWindow::setCaption(const QString &caption)
+void DocWindow::showCaption()
 {
-    m_caption = caption;
+    const QString caption = m_document->caption();
     setWindowTitle(caption);
     if (QMdiSubWindow *sub = subWindow())
         sub->setWindowTitle(caption);
-    emit captionChanged(caption);
-}
-
-bool DocWindow::isUnsaved() const
-{
-    return DocumentRules::isUnsavedCaption(m_caption);
-}
-
-void DocWindow::setChanged(bool changed)
-{
-    const bool was = isChanged();
-    m_text->setTag(changed ? QStringLiteral("*") : QString());
-    if (was != changed)
-        emit changedMarkChanged(changed);
 }
 
 void DocWindow::setTextMode(bool textMode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Document.h"
 #include "PageView.h"
 #include "RichTextBox.h"
 #include "UndoHistory.h"
@@ -11,27 +12,21 @@
 class QMdiSubWindow;
 class Ruler;
 
-// One document: its text (rtbText), the ruler strip of text mode (picRuler) and,
-// once a preview has been asked for, a browser. The window owns the document's
-// file state: its caption (full path, or "Vizuvu N"), the changed mark in the
-// text's Tag, and the text's encoding and line endings.
+// The window of one document: its text (rtbText), the ruler strip of text mode
+// (picRuler) and, once a preview has been asked for, a browser. It shows the
+// Document it owns and keeps no file state of its own: the caption is the
+// document's.
 class DocWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DocWindow(const QString &caption, QWidget *parent = nullptr);
+    // Takes ownership of the document.
+    explicit DocWindow(Document *document, QWidget *parent = nullptr);
     ~DocWindow() override;
 
+    Document &document() const { return *m_document; }
     RichTextBox *rtbText() const { return m_text; }
-    UndoHistory *history() const { return m_history; }
     Ruler *picRuler() const { return m_ruler; }
-
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
-    bool isUnsaved() const;
-
-    bool isChanged() const { return m_text->tag() == QLatin1String("*"); }
-    void setChanged(bool changed);
 
     // Text mode shows the ruler and edits with the rich view; web mode hides it
     // and edits with the plain-text view.
@@ -52,17 +47,14 @@ public:
 
     QMdiSubWindow *subWindow() const;
 
-signals:
-    void captionChanged(const QString &caption);
-    void changedMarkChanged(bool changed);
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QString m_caption;
+    void showCaption();
+
+    Document *m_document;
     RichTextBox *m_text = nullptr;
-    UndoHistory *m_history = nullptr;
     Ruler *m_ruler = nullptr;
     std::unique_ptr<PageView> m_page; // its widget is our child
     bool m_rulerVisible = true;

@@ -1,13 +1,13 @@
 #include "RichTextBox.h"
 
+#include "Document.h"
 #include "PlainTextLayout.h"
 #include "RtfText.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStackedLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -18,11 +18,6 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-bool isRtfName(const QString &path)
-{
-    return path.endsWith(QLatin1String("rtf"), Qt::CaseInsensitive);
-}
-
 // What a view inserts when a key types one character (Enter included).
 bool typesCharacter(const QKeyEvent *event)
 {
@@ -32,18 +27,41 @@ bool typesCharacter(const QKeyEvent *event)
     return text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\r'));
 }
 
+// The two views copy through the editing surface and paste plain text only, so
+// every way of copying (keys, menus, the view's own menu, dragging) gives the
+// same clipboard, and a paste never brings in another program's formatting.
+template<typename View>
+class SurfaceView : public View
+{
+public:
+    SurfaceView(const RichTextBox &surface, QWidget *parent)
+        : View(parent)
+        , m_surface(surface)
+    {
+    }
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override { return m_surface.selectionMimeData(); }
+    bool canInsertFromMimeData(const QMimeData *source) const override { return source->hasText(); }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (source->hasText())
+            this->insertPlainText(source->text());
+    }
+
+private:
+    const RichTextBox &m_surface;
+};
+
 } // namespace
 
-RichTextBox::RichTextBox(QWidget *parent, View view)
+RichTextBox::RichTextBox(Document &document, QWidget *parent, View view)
     : QWidget(parent)
-    , m_document(new QTextDocument(this))
+    , m_model(document)
+    , m_document(document.textDocument())
 {
     auto *stack = new QStackedLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
-    connect(m_document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (removed || added)
-            emit change();
-    });
     attachView(view);
 }
 
@@ -76,7 +94,16 @@ void RichTextBox::attachView(View kind)
         keep = textCursor();
         hadFocus = old->hasFocus();
         old->removeEventFilter(this);
-        delete old; // the document is ours, not the view's
+        disconnect(old, nullptr, this, nullptr);
+        // The old view lets go of the document at once (its layout is about to
+        // change under it), but the widget itself goes only once the event in
+        // progress is over: the switch may come from inside its own event, a
+        // click that activates another window.
+        withView([](auto *v) { v->setDocument(nullptr); });
+        old->hide();
+        old->deleteLater();
+        m_rich = nullptr;
+        m_plain = nullptr;
     }
 
     const QFont font = m_document->defaultFont();
@@ -84,7 +111,7 @@ void RichTextBox::attachView(View kind)
     if (kind == View::Plain) {
         // The plain layout lays out lazily and keeps a keystroke cheap at any length.
         m_document->setDocumentLayout(new PlainTextLayout(m_document));
-        m_plain = new QPlainTextEdit(this);
+        m_plain = new SurfaceView<QPlainTextEdit>(*this, this);
         m_plain->setDocument(m_document);
         m_plain->setFrameShape(QFrame::NoFrame);
         // Long words and addresses wrap too, so no line is ever wider than the
@@ -99,7 +126,7 @@ void RichTextBox::attachView(View kind)
     } else {
         // Dropping the plain layout lets the document build its rich layout again.
         m_document->setDocumentLayout(nullptr);
-        m_rich = new QTextEdit(this);
+        m_rich = new SurfaceView<QTextEdit>(*this, this);
         m_rich->setDocument(m_document);
         m_rich->setFrameShape(QFrame::NoFrame);
         m_rich->setTabChangesFocus(false);
@@ -161,27 +188,14 @@ void RichTextBox::setTextCursor(const QTextCursor &cursor)
 
 QString RichTextBox::text() const
 {
-    QString text = m_document->toRawText();
-    for (QChar &c : text) {
-        switch (c.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xfdd0: // table cell boundaries of rich content
-        case 0xfdd1:
-            c = QLatin1Char('\n');
-            break;
-        default:
-            break;
-        }
-    }
-    return text;
+    return m_model.text();
 }
 
 void RichTextBox::setText(const QString &text)
 {
-    m_document->setPlainText(text);
-    QTextCursor c(m_document);
-    setTextCursor(c);
+    // An edit like any other: one step of the history, and the document changed.
+    replaceText(text);
+    setTextCursor(QTextCursor(m_document));
 }
 
 QByteArray RichTextBox::textRtf() const
@@ -198,6 +212,18 @@ void RichTextBox::setTextRtf(const QByteArray &rtf)
 QByteArray RichTextBox::selRtf() const
 {
     return RtfText::writeSelection(textCursor());
+}
+
+QMimeData *RichTextBox::selectionMimeData() const
+{
+    auto *data = new QMimeData;
+    if (selLength() == 0)
+        return data;
+    const QByteArray rtf = selRtf();
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setData(QStringLiteral("application/rtf"), rtf);
+    data->setText(selText());
+    return data;
 }
 
 void RichTextBox::setSelRtf(const QByteArray &rtf)
@@ -238,7 +264,7 @@ void RichTextBox::applyFormats(const QTextCharFormat &base, const QList<QTextCha
 
 bool RichTextBox::isEmpty() const
 {
-    return m_document->isEmpty();
+    return m_model.isEmpty();
 }
 
 int RichTextBox::selStart() const
@@ -528,52 +554,6 @@ void RichTextBox::setSelRightIndent(int twips)
     QTextBlockFormat f;
     f.setRightMargin(twips / kTwipsPerPixel);
     mergeBlockFormat(f);
-}
-
-RichTextBox::FileResult RichTextBox::loadFile(const QString &path)
-{
-    FileResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    if (isRtfName(path) && RtfText::looksLikeRtf(bytes)) {
-        RtfText::read(bytes, m_document);
-        setTextCursor(QTextCursor(m_document));
-        m_textFormat = TextFormat{};
-        result.ok = true;
-        return result;
-    }
-    DecodedText decoded = TextFile::decode(bytes);
-    if (decoded.binary) {
-        result.binary = true;
-        return result;
-    }
-    // The loaded text is one step of the history: undo gives back what was there.
-    replaceText(decoded.text);
-    setTextCursor(QTextCursor(m_document));
-    m_textFormat = decoded.format;
-    result.ok = true;
-    return result;
-}
-
-RichTextBox::FileResult RichTextBox::saveFile(const QString &path, FileType type)
-{
-    FileResult result;
-    const QByteArray bytes = type == FileType::Rtf ? RtfText::write(m_document) : TextFile::encode(text(), m_textFormat);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.ok = true;
-    return result;
 }
 
 int RichTextBox::lineFromChar(int position) const

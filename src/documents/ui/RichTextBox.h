@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TextFile.h"
-
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -10,15 +8,17 @@
 #include <QWidget>
 #include <optional>
 
+class Document;
 class QKeyEvent;
+class QMimeData;
 class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
 
-// The editing surface of a document: one QTextDocument, shown either by a rich
-// view (QTextEdit, text mode) or by a plain-text view (QPlainTextEdit, web mode,
-// fast on big files; colours and weight still show). Switching the view keeps the
-// text, formats, caret and history, since they all live in the document.
+// The editing surface of a document: a view over its Document, shown either by a
+// rich view (QTextEdit, text mode) or by a plain-text view (QPlainTextEdit, web
+// mode, fast on big files; colours and weight still show). Switching the view
+// keeps the text, formats, caret and history, since they all live in the document.
 //
 // Positions count characters from 0 and a line break is one character.
 // Sizes of indents are twips, colours are QColor.
@@ -28,9 +28,8 @@ class RichTextBox : public QWidget
 public:
     enum class View { Rich, Plain };
     enum class Alignment { Left = 0, Right = 1, Center = 2 };
-    enum class FileType { Rtf = 0, Text = 1 };
 
-    explicit RichTextBox(QWidget *parent = nullptr, View view = View::Rich);
+    explicit RichTextBox(Document &document, QWidget *parent = nullptr, View view = View::Rich);
     ~RichTextBox() override;
 
     View viewKind() const { return m_viewKind; }
@@ -38,6 +37,7 @@ public:
     // The widget that shows the document now (focus goes there).
     QWidget *view() const;
     QTextDocument *document() const { return m_document; }
+    Document &model() const { return m_model; }
 
     QString text() const;
     void setText(const QString &text);
@@ -46,6 +46,9 @@ public:
     void setTextRtf(const QByteArray &rtf);
     QByteArray selRtf() const;
     void setSelRtf(const QByteArray &rtf);
+    // What every copy of the selection puts on the clipboard (keys, menus,
+    // the view's own menu, dragging): RTF for word processors and plain text.
+    QMimeData *selectionMimeData() const;
     // Rewrites the whole text as plain text in one undoable step.
     void replaceText(const QString &text);
     // Gives the whole text `base` and then each run its own format, text
@@ -96,19 +99,6 @@ public:
     std::optional<int> selRightIndent() const;   // twips
     void setSelRightIndent(int twips);
 
-    // Files. RTF names load and save as rich text; anything else as plain text in
-    // the encoding and line-ending style it was read with.
-    struct FileResult
-    {
-        bool ok = false;
-        bool binary = false;
-        QString error;
-    };
-    FileResult loadFile(const QString &path);
-    FileResult saveFile(const QString &path, FileType type);
-    const TextFormat &textFormat() const { return m_textFormat; }
-    void setTextFormat(const TextFormat &format) { m_textFormat = format; }
-
     int lineFromChar(int position) const;
     int lineCount() const;
     int caretLine() const;
@@ -121,16 +111,10 @@ public:
     QFont defaultFont() const;
     void setDefaultFont(const QFont &font);
 
-    // A free string per control; the document keeps its changed mark here.
-    const QString &tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
-
     QTextCursor textCursor() const;
     void setTextCursor(const QTextCursor &cursor);
 
 signals:
-    // After every change of the text, by the user or the program.
-    void change();
     // After the caret or the selection moved.
     void selChange();
     // A key, before the control acts on it. Set *handled to consume it.
@@ -151,11 +135,10 @@ private:
     template<typename T, typename Get> std::optional<T> charValue(Get get) const;
     template<typename T, typename Get> std::optional<T> blockValue(Get get) const;
 
+    Document &m_model;
     QTextDocument *m_document = nullptr;
     QPointer<QTextEdit> m_rich;
     QPointer<QPlainTextEdit> m_plain;
     View m_viewKind = View::Rich;
-    TextFormat m_textFormat;
-    QString m_tag;
     bool m_sendingKey = false;
 };

@@ -2,6 +2,7 @@
 
 #include "RichTextBox.h"
 #include "Seams.h"
+#include "UndoHistory.h"
 #include "Settings.h"
 #include "ShellState.h"
 
@@ -70,6 +71,8 @@ void InsertionLayer::ccTagEnd(RichTextBox &text) const
 
 void InsertionLayer::write(RichTextBox &text, const QString &templ, const QString &coloured)
 {
+    // However many pieces go in, the command is one step of the history.
+    UndoHistory::Step step(text.document());
     if (!m_shell.colorcode) {
         text.setSelText(Snippet::text(templ, gSelText));
         return;

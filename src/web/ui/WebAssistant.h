@@ -4,10 +4,11 @@
 
 #include <QObject>
 
+class ActiveDocument;
 class DocWindow;
-class MainWindow;
 class QListWidget;
 class StepPanel;
+struct AppContext;
 
 // Typing-time colouring and the step panel: a typed "<", blank, quote, ">",
 // "{", ";" or "}" sets the insertion style and fills the panel's lists; the
@@ -16,7 +17,7 @@ class WebAssistant : public QObject
 {
     Q_OBJECT
 public:
-    WebAssistant(MainWindow &window, StepPanel &panel);
+    WebAssistant(ActiveDocument &active, AppContext &context, StepPanel &panel, QObject *parent = nullptr);
 
     // Before a typed character goes into a web document.
     void keyPress(DocWindow *doc, QChar typed);
@@ -29,6 +30,7 @@ private:
     QString htmlHelp(const QString &section, const char *key) const;
     QString cssHelp(const QString &section, const char *key) const;
 
-    MainWindow &m_window;
+    ActiveDocument &m_active;
+    AppContext &m_context;
     StepPanel &m_panel;
 };

@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QStringList>
 
+class ActiveDocument;
 class DocWindow;
-class MainWindow;
+class DocumentController;
 struct AppContext;
 
 // The page preview of web documents: editing, preview and split views, refresh,
@@ -14,7 +15,7 @@ class WebPreview : public QObject
 {
     Q_OBJECT
 public:
-    explicit WebPreview(MainWindow &window);
+    WebPreview(ActiveDocument &active, AppContext &context, DocumentController &documents, QObject *parent = nullptr);
 
     void dWebView(DocWindow *doc);
     void dWebEdit(DocWindow *doc);
@@ -34,10 +35,9 @@ private:
     bool ensureBrowser(DocWindow *doc);
     void showSplit(DocWindow *doc);
     void navigate(DocWindow *doc);
-    void setButtons(bool editPressed, bool viewPressed, bool pageCommands, bool splitPressed);
 
-    MainWindow &m_window;
     AppContext &m_context;
+    DocumentController &m_documents;
     void *m_create = nullptr; // the module's factory, once loaded
     bool m_moduleFailed = false;
 };

@@ -6,11 +6,13 @@
 #include <QHash>
 #include <QObject>
 
+class ActiveDocument;
 class DocWindow;
-class MainWindow;
 class QAction;
 class QKeyEvent;
+class QMenu;
 class QToolBar;
+struct AppContext;
 
 // The HTML tool bars, the HTML menu, the attribute bar and the web keys, all
 // read from the catalogue tables and sent through the insertion layer.
@@ -18,7 +20,10 @@ class WebCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit WebCommands(MainWindow &window);
+    // Fills the eight HTML bars (by their object names), the attribute bar and
+    // the HTML menu from the catalogue.
+    WebCommands(ActiveDocument &active, AppContext &context, InsertionLayer &layer, const QList<QToolBar *> &htmlBars,
+                QToolBar &attributeBar, QMenu &htmlMenu, QObject *parent = nullptr);
 
     InsertionLayer &layer() { return m_layer; }
 
@@ -39,15 +44,16 @@ public:
     QAction *htmlMenuItem(const QString &name) const { return m_menuItems.value(name); }
 
 private:
-    void buildHtmlBars();
-    void buildHtmlMenu();
-    void buildAttributeBar();
+    void buildHtmlBars(const QList<QToolBar *> &htmlBars);
+    void buildHtmlMenu(QMenu &htmlMenu);
+    void buildAttributeBar(QToolBar &bar);
     // Dialog entries wait for their dialogs; until then their items are disabled.
     static bool isAvailable(const HtmlEntry &entry);
     void divWrap(const QString &align);
 
-    MainWindow &m_window;
-    InsertionLayer m_layer;
+    ActiveDocument &m_active;
+    AppContext &m_context;
+    InsertionLayer &m_layer;
     QHash<QString, QAction *> m_buttons;
     QHash<QString, QAction *> m_menuItems;
     QHash<QString, HtmlEntry> m_menuEntries;

@@ -3,18 +3,20 @@
 #include <QObject>
 #include <QPointer>
 
+class ActiveDocument;
 class DocWindow;
-class MainWindow;
+class QMdiArea;
 class QMdiSubWindow;
 struct AppContext;
 
-// Creating, opening, saving and closing documents, and what the shell shows
-// when one of them becomes the active one.
+// Creating, opening, saving and closing documents, and the steps of a window
+// becoming the active one. It makes the document windows in the MDI area and
+// announces them through the active-document source.
 class DocumentController : public QObject
 {
     Q_OBJECT
 public:
-    explicit DocumentController(MainWindow &window);
+    DocumentController(QMdiArea &area, AppContext &context, ActiveDocument &active, QObject *parent = nullptr);
 
     DocWindow *docNew();
     // With no path, asks for one. Returns false when nothing was loaded.
@@ -35,29 +37,28 @@ public:
     // The start page every new document window's browser starts on.
     bool dWebNew() const;
 
-    // Status bar for the active document: changed mark and file size.
-    void showFileState(DocWindow *doc);
-
 signals:
-    // A new document window exists and is about to be shown.
-    void documentCreated(DocWindow *doc);
-    // A document window became the active one (after the shell's own steps).
-    void activatedDocument(DocWindow *doc);
+    // A file's name asks for its mode (web pages in web mode); the mode
+    // controller follows.
+    void modeRequested(bool web);
+    // The document's Exit closed its window; the program ends next.
+    void quitRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void activated(QMdiSubWindow *sub);
-    void showShellMenusIfEmpty();
-    void showTitle(const DocWindow *doc);
+    void announceIfNoneLeft();
     bool askToSave(DocWindow *doc);
     bool loadInto(DocWindow *doc, const QString &path);
     bool saveTo(DocWindow *doc, const QString &path);
-    void applyModeForName(const QString &path);
+    void requestModeForName(const QString &path);
     QString dialogFolder(const DocWindow *doc) const;
+    void tell(const QString &message, const QString &path, const QString &error);
 
-    MainWindow &m_window;
+    QMdiArea &m_area;
     AppContext &m_context;
+    ActiveDocument &m_active;
     QPointer<DocWindow> m_lastActivated;
 };

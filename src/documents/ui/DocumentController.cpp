@@ -1,11 +1,9 @@
 #include "DocumentController.h"
 
-#include "CommandRegistry.h"
+#include "ActiveDocument.h"
+#include "AppContext.h"
 #include "DocWindow.h"
 #include "DocumentRules.h"
-#include "MainWindow.h"
-#include "ModeController.h"
-#include "StatusBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +16,6 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QTimer>
-#include <QToolBar>
 
 namespace {
 
@@ -28,10 +25,6 @@ struct BusyCursor
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
-
-constexpr const char *kActivationButtons[] = {"close", "closeall", "save", "saveas", "cut", "copy", "paste",
-                                              "search", "searchnext", "replacenext", "printview", "print",
-                                              "undo", "redo", "help", "exit"};
 
 int windowStateOf(const QMdiSubWindow *sub)
 {
@@ -44,12 +37,13 @@ int windowStateOf(const QMdiSubWindow *sub)
 
 } // namespace
 
-DocumentController::DocumentController(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
-    , m_context(window.context())
+DocumentController::DocumentController(QMdiArea &area, AppContext &context, ActiveDocument &active, QObject *parent)
+    : QObject(parent)
+    , m_area(area)
+    , m_context(context)
+    , m_active(active)
 {
-    connect(window.mdiArea(), &QMdiArea::subWindowActivated, this, &DocumentController::activated);
+    connect(&area, &QMdiArea::subWindowActivated, this, &DocumentController::activated);
 }
 
 bool DocumentController::dWebNew() const
@@ -66,7 +60,7 @@ DocWindow *DocumentController::docNew()
     BusyCursor busy;
     ShellState &state = m_context.shell;
     ++state.gDocCount;
-    auto *doc = new DocWindow(DocumentRules::untitledCaption(state.gDocCount));
+    auto *doc = new DocWindow(new Document(state.gDocCount));
 
     // Load sequence of the window.
     if (!QFile::exists(m_context.paths.startPage())) {
@@ -79,30 +73,22 @@ DocWindow *DocumentController::docNew()
     doc->rtbText()->setSelColor(Qt::black);
     doc->setTextMode(!state.webdoc);
 
-    emit documentCreated(doc);
-    QMdiSubWindow *sub = m_window.mdiArea()->addSubWindow(doc);
+    m_active.announceCreated(doc);
+    QMdiSubWindow *sub = m_area.addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("frmDocFrame"));
-    sub->setWindowTitle(doc->caption());
+    sub->setWindowTitle(doc->document().caption());
     sub->installEventFilter(this);
     // The frame's own menu would claim Ctrl+W and Ctrl+F4, which are the
     // document's Close and Exit.
     if (QMenu *system = sub->systemMenu())
         for (QAction *action : system->actions())
             action->setShortcuts({});
-    connect(doc, &DocWindow::captionChanged, this, [this, doc] {
-        if (doc == m_window.activeDocument())
-            showTitle(doc);
-    });
-    connect(doc, &DocWindow::changedMarkChanged, this, [this, doc](bool) {
-        if (doc == m_window.activeDocument())
-            showFileState(doc);
-    });
 
     const auto windowState = SettingValue::toNumber(readSetting(m_context.ini, SettingKeys::DocWindowState));
     const int stateNumber = windowState ? int(*windowState) : 0;
     // A normal window gets two thirds of the free area, so its text is usable at once.
-    const QSize area = m_window.mdiArea()->viewport()->size();
+    const QSize area = m_area.viewport()->size();
     sub->resize(std::max(area.width() * 2 / 3, 400), std::max(area.height() * 2 / 3, 300));
     if (stateNumber == 2)
         sub->showMaximized();
@@ -110,12 +96,9 @@ DocWindow *DocumentController::docNew()
         sub->showMinimized();
     else
         sub->show();
-    m_window.mdiArea()->setActiveSubWindow(sub);
+    m_area.setActiveSubWindow(sub);
 
-    m_window.modes().applyCurrentMode();
-
-    doc->setChanged(false);
-    showFileState(doc);
+    doc->document().setChanged(false);
     doc->rtbText()->setFocus();
     return doc;
 }
@@ -124,8 +107,8 @@ bool DocumentController::docOpen(const QString &givenPath)
 {
     // Only a new, empty document is taken over; an empty file someone opened
     // keeps its window.
-    DocWindow *doc = m_window.activeDocument();
-    if (!doc || !doc->rtbText()->isEmpty() || !doc->isUnsaved())
+    DocWindow *doc = m_active.get();
+    if (!doc || !doc->document().isEmpty() || !doc->document().isUntitled())
         doc = docNew();
 
     QString path = givenPath;
@@ -139,30 +122,33 @@ bool DocumentController::docOpen(const QString &givenPath)
     // The mode goes first, so the text is laid out once, in the view and width
     // it will be shown in; a failed load puts the old mode back.
     const bool wasWeb = m_context.shell.webdoc;
-    applyModeForName(path);
+    requestModeForName(path);
     if (!loadInto(doc, path)) {
-        wasWeb ? m_window.modes().modeWeb() : m_window.modes().modeText();
+        emit modeRequested(wasWeb);
         return false;
     }
-
-    doc->setChanged(false);
-    doc->setCaption(QDir::toNativeSeparators(path));
-    m_window.mdiArea()->setActiveSubWindow(doc->subWindow());
-    showFileState(doc);
+    m_area.setActiveSubWindow(doc->subWindow());
     doc->docLayout();
     return true;
+}
+
+void DocumentController::tell(const QString &message, const QString &path, const QString &error)
+{
+    m_context.prompts.message(message + QStringLiteral("\n") + QDir::toNativeSeparators(path)
+                                  + (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
+                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
 }
 
 bool DocumentController::loadInto(DocWindow *doc, const QString &path)
 {
     BusyCursor busy;
-    const RichTextBox::FileResult result = doc->rtbText()->loadFile(path);
-    if (result.ok)
+    const Document::FileStatus status = doc->document().load(path);
+    if (status.ok()) {
+        doc->rtbText()->select(0, 0);
         return true;
-    const QString why = result.binary ? m_context.texts.msgBinaryFile : m_context.texts.msgOpenFailed;
-    m_context.prompts.message(why + QStringLiteral("\n") + QDir::toNativeSeparators(path)
-                                  + (result.error.isEmpty() ? QString() : QStringLiteral("\n") + result.error),
-                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    }
+    const bool binary = status.kind == Document::FileStatus::Kind::Binary;
+    tell(binary ? m_context.texts.msgBinaryFile : m_context.texts.msgOpenFailed, path, status.error);
     return false;
 }
 
@@ -170,13 +156,9 @@ bool DocumentController::docSave(DocWindow *doc)
 {
     if (!doc)
         return false;
-    if (doc->isUnsaved())
+    if (doc->document().isUntitled())
         return docSaveAs(doc);
-    if (!saveTo(doc, doc->caption()))
-        return false;
-    doc->setChanged(false);
-    showFileState(doc);
-    return true;
+    return saveTo(doc, doc->document().path());
 }
 
 bool DocumentController::docSaveAs(DocWindow *doc)
@@ -190,10 +172,7 @@ bool DocumentController::docSaveAs(DocWindow *doc)
     path = QFileInfo(path).absoluteFilePath();
     if (!saveTo(doc, path))
         return false;
-    doc->setCaption(QDir::toNativeSeparators(path));
-    doc->setChanged(false);
-    applyModeForName(path);
-    showFileState(doc);
+    requestModeForName(path);
     doc->docLayout();
     return true;
 }
@@ -203,13 +182,18 @@ bool DocumentController::saveTo(DocWindow *doc, const QString &path)
     BusyCursor busy;
     // The format follows the name the file gets, so a new document saved as
     // "x.rtf" is rich text and "x.txt" is plain text.
-    const auto type = DocumentRules::savesAsRtf(path) ? RichTextBox::FileType::Rtf : RichTextBox::FileType::Text;
-    const RichTextBox::FileResult result = doc->rtbText()->saveFile(path, type);
-    if (result.ok)
+    Document::FileStatus status = doc->document().save(path);
+    if (status.kind == Document::FileStatus::Kind::DoesNotFit) {
+        // Never a "?" for the user's text: the file changes its encoding, or stays as it was.
+        const auto answer = m_context.prompts.message(m_context.texts.msgDoesNotFit, m_context.texts.appTitle,
+                                                      Prompts::Buttons::YesNo, Prompts::Icon::Question);
+        if (answer != Prompts::Answer::Yes)
+            return false;
+        status = doc->document().save(path, Document::Encoding::Utf8);
+    }
+    if (status.ok())
         return true;
-    m_context.prompts.message(m_context.texts.msgSaveFailed + QStringLiteral("\n") + QDir::toNativeSeparators(path)
-                                  + (result.error.isEmpty() ? QString() : QStringLiteral("\n") + result.error),
-                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    tell(m_context.texts.msgSaveFailed, path, status.error);
     return false;
 }
 
@@ -217,23 +201,24 @@ void DocumentController::openFiles(const QStringList &paths)
 {
     for (const QString &path : paths)
         docOpen(path);
-    if (DocWindow *doc = m_window.activeDocument())
+    if (DocWindow *doc = m_active.get())
         doc->rtbText()->setFocus();
 }
 
 void DocumentController::saveAll()
 {
-    for (DocWindow *doc : m_window.documentWindows()) {
-        m_window.mdiArea()->setActiveSubWindow(doc->subWindow());
+    for (DocWindow *doc : m_active.all()) {
+        m_area.setActiveSubWindow(doc->subWindow());
         docSave(doc);
     }
 }
 
 bool DocumentController::askToSave(DocWindow *doc)
 {
-    if (!doc->isChanged())
+    if (!doc->document().isChanged())
         return true;
-    const QString text = m_context.texts.gMsgSaveChanges + QStringLiteral("\n [ ") + doc->caption() + QStringLiteral(" ] ");
+    const QString text = m_context.texts.gMsgSaveChanges + QStringLiteral("\n [ ") + doc->document().caption()
+                         + QStringLiteral(" ] ");
     switch (m_context.prompts.message(text, m_context.texts.appTitle, Prompts::Buttons::YesNoCancel,
                                       Prompts::Icon::Question)) {
     case Prompts::Answer::Yes:
@@ -255,29 +240,22 @@ bool DocumentController::closeDocument(DocWindow *doc)
     sub->close(); // goes through eventFilter, which asks
     const bool closed = sub.isNull() || sub->isHidden();
     if (closed)
-        showShellMenusIfEmpty();
+        announceIfNoneLeft();
     return closed;
 }
 
-void DocumentController::showShellMenusIfEmpty()
+void DocumentController::announceIfNoneLeft()
 {
-    if (!m_window.documentWindows().isEmpty())
+    if (!m_active.all().isEmpty())
         return;
-    m_window.showDocumentMenus(false);
-    showTitle(nullptr);
-}
-
-void DocumentController::showTitle(const DocWindow *doc)
-{
-    // The title names the active document, as the task bar and window lists show it.
-    const QString &app = m_context.texts.appTitle;
-    m_window.setWindowTitle(doc ? app + QStringLiteral(" - [") + doc->caption() + QLatin1Char(']') : app);
+    m_lastActivated = nullptr;
+    m_active.announceActivated(nullptr);
 }
 
 bool DocumentController::closeAll()
 {
-    for (DocWindow *doc : m_window.documentWindows()) {
-        m_window.mdiArea()->setActiveSubWindow(doc->subWindow());
+    for (DocWindow *doc : m_active.all()) {
+        m_area.setActiveSubWindow(doc->subWindow());
         if (!closeDocument(doc))
             return false;
     }
@@ -287,14 +265,14 @@ bool DocumentController::closeAll()
 void DocumentController::exitFromDocument(DocWindow *doc)
 {
     if (closeDocument(doc))
-        m_window.close();
+        emit quitRequested();
 }
 
 void DocumentController::sendByEmail(DocWindow *doc)
 {
     if (!doc)
         return;
-    m_context.desktop.open(QUrl::fromEncoded(DocumentRules::mailtoUrl(doc->rtbText()->text()).toUtf8()));
+    m_context.desktop.open(QUrl::fromEncoded(DocumentRules::mailtoUrl(doc->document().text()).toUtf8()));
 }
 
 bool DocumentController::eventFilter(QObject *watched, QEvent *event)
@@ -310,8 +288,8 @@ bool DocumentController::eventFilter(QObject *watched, QEvent *event)
             writeSetting(m_context.ini, SettingKeys::DocWindowState, QString::number(windowStateOf(sub)));
             if (m_lastActivated == doc)
                 m_lastActivated = nullptr;
-            // The close box comes here too; once the window is gone, check the menus.
-            QTimer::singleShot(0, this, &DocumentController::showShellMenusIfEmpty);
+            // The close box comes here too; once the window is gone, check what is left.
+            QTimer::singleShot(0, this, &DocumentController::announceIfNoneLeft);
         }
     }
     return QObject::eventFilter(watched, event);
@@ -321,47 +299,26 @@ void DocumentController::activated(QMdiSubWindow *sub)
 {
     auto *doc = sub ? qobject_cast<DocWindow *>(sub->widget()) : nullptr;
     if (!doc) {
-        // Only the last window's closing leaves the shell with its own menus.
-        showShellMenusIfEmpty();
+        // Only the last window's closing leaves the shell without a document.
+        announceIfNoneLeft();
         return;
     }
-    m_window.showDocumentMenus(true);
-    showTitle(doc);
     if (doc == m_lastActivated)
         return;
     m_lastActivated = doc;
-
-    ModeController &modes = m_window.modes();
-    modes.syncCheckMarks();
     // Every window shows the shell's mode, whichever mode it was made in.
     doc->setTextMode(!m_context.shell.webdoc);
-    emit activatedDocument(doc); // the preview applies the split view
-    modes.syncStepPanel();
-    for (const char *key : kActivationButtons)
-        CommandRegistry::setRuleEnabled(m_window.button(m_window.tobMain(), QLatin1String(key)), true);
-    showFileState(doc);
+    m_active.announceActivated(doc);
 }
 
-void DocumentController::showFileState(DocWindow *doc)
+void DocumentController::requestModeForName(const QString &path)
 {
-    StatusBar *status = m_window.statusBarWidget();
-    if (!doc) {
-        status->showChanged(false);
-        return;
-    }
-    status->showChanged(doc->isChanged());
-    const qint64 size = doc->isUnsaved() ? 0 : QFileInfo(doc->caption()).size();
-    status->setFileSizeText(DocumentRules::fileSizeText(size, QLocale()));
-}
-
-void DocumentController::applyModeForName(const QString &path)
-{
-    DocumentRules::isWebFile(path) ? m_window.modes().modeWeb() : m_window.modes().modeText();
+    emit modeRequested(DocumentRules::isWebFile(path));
 }
 
 QString DocumentController::dialogFolder(const DocWindow *doc) const
 {
-    if (doc && !doc->isUnsaved())
-        return QFileInfo(doc->caption()).absolutePath();
+    if (doc && !doc->document().isUntitled())
+        return QFileInfo(doc->document().path()).absolutePath();
     return m_context.fileDirPath;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AppPaths.h"
+#include "FormatState.h"
 #include "IniFile.h"
+#include "SearchState.h"
 #include "Seams.h"
 #include "Settings.h"
 #include "ShellState.h"
@@ -18,6 +20,8 @@ struct AppContext
     IniFile ini;
     Texts texts;
     ShellState shell;
+    SearchState search;
+    FormatState format;
     EditorSettings editor;
     Prompts &prompts;
     Shell &desktop;

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Find and replace settings, shared by every document and kept until the program
-// ends. The direction (gSearchDir) lives in ShellState with the other switches.
+// ends.
 struct SearchState
 {
     QString gFind;
@@ -14,4 +14,6 @@ struct SearchState
     bool bNewSearch = false;
     // Caret (start of the match) left by the last search.
     int gLastFind = 0;
+    // 0 searches up, 1 down.
+    int gSearchDir = 1;
 };

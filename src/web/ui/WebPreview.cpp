@@ -1,22 +1,24 @@
 #include "WebPreview.h"
 
-#include "CommandRegistry.h"
+#include "ActiveDocument.h"
+#include "AppContext.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
-#include "MainWindow.h"
 #include "TextFile.h"
 
-#include <QAction>
 #include <QDir>
 #include <QLibrary>
 #include <QSaveFile>
-#include <QToolBar>
 
-WebPreview::WebPreview(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
-    , m_context(window.context())
+WebPreview::WebPreview(ActiveDocument &active, AppContext &context, DocumentController &documents, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_documents(documents)
 {
+    connect(&active, &ActiveDocument::activated, this, [this](DocWindow *doc) {
+        if (doc)
+            activated(doc);
+    });
 }
 
 bool WebPreview::ensureBrowser(DocWindow *doc)
@@ -48,14 +50,14 @@ bool WebPreview::ensureBrowser(DocWindow *doc)
 
 QString WebPreview::preparePage(DocWindow *doc)
 {
-    if (!doc->isUnsaved())
-        return m_window.documents().docSave(doc) ? QDir::fromNativeSeparators(doc->caption()) : QString();
+    if (!doc->document().isUntitled())
+        return m_documents.docSave(doc) ? doc->document().path() : QString();
     // The page goes out as UTF-8 with a byte-order mark, so the browser reads
     // the letters right whatever the page declares.
     m_context.paths.ensureWritableFolders();
     const QString path = m_context.paths.tempPage();
     QSaveFile file(path);
-    const QByteArray bytes = TextFile::encode(doc->rtbText()->text(), {TextFormat::Encoding::Utf8Bom, TextFormat::LineEnding::LF});
+    const QByteArray bytes = TextFile::encode(doc->document().text(), {TextFormat::Encoding::Utf8Bom, TextFormat::LineEnding::LF});
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QString();
     return path;
@@ -68,31 +70,16 @@ void WebPreview::navigate(DocWindow *doc)
         doc->pageView()->navigate(path);
 }
 
-void WebPreview::setButtons(bool editPressed, bool viewPressed, bool pageCommands, bool splitPressed)
-{
-    QToolBar *bar = m_window.tobPanLeft();
-    m_window.button(bar, QStringLiteral("edit"))->setChecked(editPressed);
-    m_window.button(bar, QStringLiteral("view"))->setChecked(viewPressed);
-    m_window.button(bar, QStringLiteral("screenhalf"))->setChecked(splitPressed);
-    CommandRegistry::setRuleEnabled(m_window.button(bar, QStringLiteral("refresh")), pageCommands);
-    CommandRegistry::setRuleEnabled(m_window.button(bar, QStringLiteral("back")), pageCommands);
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mDrefresh")), pageCommands);
-    CommandRegistry::setRuleEnabled(m_window.menuItem(QStringLiteral("mDback")), pageCommands);
-    m_window.menuItem(QStringLiteral("mDscreenhalf"))->setChecked(splitPressed);
-}
-
 void WebPreview::dWebView(DocWindow *doc)
 {
     if (!doc || !ensureBrowser(doc))
         return;
-    setButtons(false, true, true, false);
     doc->setView(DocWindow::View::Preview);
     navigate(doc);
 }
 
 void WebPreview::dWebEdit(DocWindow *doc)
 {
-    setButtons(true, false, false, false);
     if (!doc)
         return;
     doc->setView(DocWindow::View::Editing);
@@ -105,7 +92,6 @@ void WebPreview::showSplit(DocWindow *doc)
         dWebEdit(doc);
         return;
     }
-    setButtons(false, false, true, true);
     doc->setView(DocWindow::View::Split);
     doc->rtbText()->setFocus();
     navigate(doc);

@@ -1,12 +1,12 @@
 #include "WebAssistant.h"
 
+#include "ActiveDocument.h"
+#include "AppContext.h"
 #include "CssAssistant.h"
 #include "DocWindow.h"
-#include "DocumentController.h"
 #include "HelpSections.h"
 #include "HtmlAssistant.h"
 #include "IniFile.h"
-#include "MainWindow.h"
 #include "StepPanel.h"
 
 #include <QComboBox>
@@ -31,12 +31,13 @@ void writeHelp(QTextEdit *box, const QList<std::pair<QString, bool>> &runs)
 
 } // namespace
 
-WebAssistant::WebAssistant(MainWindow &window, StepPanel &panel)
-    : QObject(&window)
-    , m_window(window)
+WebAssistant::WebAssistant(ActiveDocument &active, AppContext &context, StepPanel &panel, QObject *parent)
+    : QObject(parent)
+    , m_active(active)
+    , m_context(context)
     , m_panel(panel)
 {
-    connect(&window.documents(), &DocumentController::documentCreated, this, [this](DocWindow *doc) {
+    connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::keyPress, this, [this, doc](QChar *typed, bool *) { keyPress(doc, *typed); });
     });
     connect(&panel, &StepPanel::highlighted, this, &WebAssistant::showHelp);
@@ -45,7 +46,7 @@ WebAssistant::WebAssistant(MainWindow &window, StepPanel &panel)
 
 void WebAssistant::keyPress(DocWindow *doc, QChar typed)
 {
-    ShellState &state = m_window.context().shell;
+    ShellState &state = m_context.shell;
     if (!state.webdoc)
         return;
     TypingAssistant::Flags flags{state.gInTag, state.gInRule};
@@ -64,7 +65,7 @@ void WebAssistant::keyPress(DocWindow *doc, QChar typed)
 void WebAssistant::applyStyle(DocWindow *doc, TypingAssistant::Style style)
 {
     using S = TypingAssistant::Style;
-    const EditorSettings &colors = m_window.context().editor;
+    const EditorSettings &colors = m_context.editor;
     RichTextBox *text = doc->rtbText();
     QColor color = Qt::black;
     bool bold = true;
@@ -85,7 +86,7 @@ void WebAssistant::applyStyle(DocWindow *doc, TypingAssistant::Style style)
 void WebAssistant::fill(TypingAssistant::List list)
 {
     using L = TypingAssistant::List;
-    const ShellState &state = m_window.context().shell;
+    const ShellState &state = m_context.shell;
     switch (list) {
     case L::Tags:
         m_panel.showList(m_panel.cobTag(), HtmlAssistant::tags());
@@ -94,7 +95,7 @@ void WebAssistant::fill(TypingAssistant::List list)
         m_panel.showList(m_panel.cobAtribut(), HtmlAssistant::attributes(state.gHtmlTag));
         break;
     case L::Values: {
-        const auto &fonts = m_window.context().screenFonts;
+        const auto &fonts = m_context.screenFonts;
         m_panel.showList(m_panel.cobHodnota(),
                          HtmlAssistant::values(state.gHtmlAttribute, state.gHtmlTag, fonts ? fonts() : QStringList()));
         break;
@@ -115,18 +116,18 @@ void WebAssistant::fill(TypingAssistant::List list)
 
 QString WebAssistant::htmlHelp(const QString &section, const char *key) const
 {
-    return IniFile(m_window.context().paths.reference(QStringLiteral("data/HTML.ini"))).read(section, QLatin1String(key), kNone);
+    return IniFile(m_context.paths.reference(QStringLiteral("data/HTML.ini"))).read(section, QLatin1String(key), kNone);
 }
 
 QString WebAssistant::cssHelp(const QString &section, const char *key) const
 {
-    return IniFile(m_window.context().paths.reference(QStringLiteral("data/CSS.ini"))).read(section, QLatin1String(key), kNone);
+    return IniFile(m_context.paths.reference(QStringLiteral("data/CSS.ini"))).read(section, QLatin1String(key), kNone);
 }
 
 void WebAssistant::showHelp(QListWidget *list, const QString &entry)
 {
-    const ShellState &state = m_window.context().shell;
-    const Texts &texts = m_window.context().texts;
+    const ShellState &state = m_context.shell;
+    const Texts &texts = m_context.texts;
     QTextEdit *box = m_panel.rtbHelp();
     if (entry.isEmpty()) {
         box->clear();
@@ -152,10 +153,10 @@ void WebAssistant::showHelp(QListWidget *list, const QString &entry)
 
 void WebAssistant::take(QListWidget *list, const QString &entry)
 {
-    DocWindow *doc = m_window.activeDocument();
+    DocWindow *doc = m_active.get();
     if (!doc)
         return;
-    ShellState &state = m_window.context().shell;
+    ShellState &state = m_context.shell;
     const QString language = m_panel.cobWebStandard()->currentText();
     QString written = entry;
     if (list == m_panel.cobTag()) {

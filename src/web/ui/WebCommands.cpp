@@ -1,10 +1,11 @@
 #include "WebCommands.h"
 
+#include "ActiveDocument.h"
+#include "AppContext.h"
 #include "ButtonIcons.h"
 #include "DocWindow.h"
-#include "MainWindow.h"
 #include "Recolouring.h"
-#include "CommandRegistry.h"
+#include "UndoHistory.h"
 #include "WebKeys.h"
 
 #include <QAction>
@@ -48,22 +49,27 @@ QIcon htmlButtonIcon(const HtmlButtonRow &row)
 
 } // namespace
 
-WebCommands::WebCommands(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
-    , m_layer(window.context().editor, window.context().shell, window.context().prompts)
+WebCommands::WebCommands(ActiveDocument &active, AppContext &context, InsertionLayer &layer,
+                         const QList<QToolBar *> &htmlBars, QToolBar &attributeBar, QMenu &htmlMenu, QObject *parent)
+    : QObject(parent)
+    , m_active(active)
+    , m_context(context)
+    , m_layer(layer)
 {
-    buildHtmlBars();
-    buildHtmlMenu();
-    buildAttributeBar();
-    window.commands().setHandler(Command::RecolorCode, [this] { recolour(m_window.activeDocument()); });
+    buildHtmlBars(htmlBars);
+    buildHtmlMenu(htmlMenu);
+    buildAttributeBar(attributeBar);
+    connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
+        connect(doc->rtbText(), &RichTextBox::keyDown, this,
+                [this, doc](QKeyEvent *event, bool *handled) { keyDown(doc, event, handled); });
+    });
 }
 
 void WebCommands::recolour(DocWindow *doc)
 {
     if (!doc)
         return;
-    const EditorSettings &colors = m_window.context().editor;
+    const EditorSettings &colors = m_context.editor;
     const auto format = [](const QColor &color, bool bold) {
         QTextCharFormat f;
         f.setForeground(color);
@@ -77,7 +83,7 @@ void WebCommands::recolour(DocWindow *doc)
         format(colors.color(ColorCode::Comment), true),     format(colors.color(ColorCode::CSSStyle), true),
         format(colors.color(ColorCode::CSSValue), true),    format(colors.color(ColorCode::Comment), false)};
     const QString text = doc->rtbText()->text();
-    const bool styleSheet = doc->caption().endsWith(QLatin1String(".css"), Qt::CaseInsensitive);
+    const bool styleSheet = doc->document().path().endsWith(QLatin1String(".css"), Qt::CaseInsensitive);
     const QList<Recolouring::Span> spans = styleSheet ? Recolouring::css(text) : Recolouring::html(text);
     QList<RichTextBox::FormatRun> runs;
     runs.reserve(spans.size());
@@ -91,10 +97,10 @@ bool WebCommands::isAvailable(const HtmlEntry &entry)
     return entry.action != HtmlAction::Dialog;
 }
 
-void WebCommands::buildHtmlBars()
+void WebCommands::buildHtmlBars(const QList<QToolBar *> &htmlBars)
 {
     QHash<QString, QToolBar *> bars;
-    for (QToolBar *bar : m_window.htmlBars())
+    for (QToolBar *bar : htmlBars)
         bars.insert(bar->objectName(), bar);
     QHash<QString, QMenu *> dropDowns;
     for (const HtmlButtonRow &row : HtmlCatalogue::buttons()) {
@@ -133,10 +139,10 @@ void WebCommands::buildHtmlBars()
     }
 }
 
-void WebCommands::buildHtmlMenu()
+void WebCommands::buildHtmlMenu(QMenu &htmlMenu)
 {
     QHash<QString, QMenu *> menus;
-    menus.insert(QStringLiteral("mHTML"), m_window.menu(QStringLiteral("mHTML")));
+    menus.insert(QStringLiteral("mHTML"), &htmlMenu);
     const auto rows = HtmlCatalogue::menu();
     const auto isParent = [&](const char *name) {
         for (const HtmlMenuRow &r : rows)
@@ -170,9 +176,9 @@ void WebCommands::buildHtmlMenu()
     }
 }
 
-void WebCommands::buildAttributeBar()
+void WebCommands::buildAttributeBar(QToolBar &attributeBar)
 {
-    QToolBar *bar = m_window.tobAtribut();
+    QToolBar *bar = &attributeBar;
     for (const AttributeButtonRow &row : HtmlCatalogue::attributeButtons()) {
         const QString key = QLatin1String(row.key);
         const QString tooltip = QString::fromUtf8(row.tooltip);
@@ -195,7 +201,7 @@ void WebCommands::buildAttributeBar()
 
 void WebCommands::run(const HtmlEntry &entry, bool focusBack)
 {
-    DocWindow *doc = m_window.activeDocument();
+    DocWindow *doc = m_active.get();
     if (!doc)
         return;
     RichTextBox &text = *doc->rtbText();
@@ -231,7 +237,7 @@ void WebCommands::run(const HtmlEntry &entry, bool focusBack)
 
 void WebCommands::divWrap(const QString &align)
 {
-    DocWindow *doc = m_window.activeDocument();
+    DocWindow *doc = m_active.get();
     if (!doc)
         return;
     const QString value = QLatin1Char('"') + align + QLatin1Char('"');
@@ -242,7 +248,7 @@ void WebCommands::divWrap(const QString &align)
 
 void WebCommands::attributeClicked(const AttributeButtonRow &row)
 {
-    DocWindow *doc = m_window.activeDocument();
+    DocWindow *doc = m_active.get();
     if (!doc)
         return;
     const QString templ = HtmlCatalogue::attributeTemplate(row);
@@ -262,7 +268,7 @@ void WebCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
     const bool ctrl = mods == Qt::ControlModifier;
     const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
     const int key = webKeyOf(event->key());
-    if (!m_window.context().shell.webdoc) {
+    if (!m_context.shell.webdoc) {
         // Ctrl+Shift with a character does nothing in text mode.
         if (ctrlShift && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
             *handled = true;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "TextFile.h"
+
+#include <QObject>
+#include <QString>
+
+class QTextDocument;
+class UndoHistory;
+
+// One open document: its text and formats (a QTextDocument), where it lives on
+// disk, how its bytes are stored, whether it changed since, and its history.
+// Views show it and edit it; they keep none of this themselves.
+//
+// Ownership: the Document owns its QTextDocument and its UndoHistory.
+class Document : public QObject
+{
+    Q_OBJECT
+public:
+    // `untitledNumber` names the document until it is first saved ("Vizuvu 3").
+    explicit Document(int untitledNumber, QObject *parent = nullptr);
+    ~Document() override;
+
+    QTextDocument *textDocument() const { return m_text; }
+    UndoHistory &history() const { return *m_history; }
+
+    // Absolute path with '/' separators; empty until the document is loaded or saved.
+    QString path() const { return m_path; }
+    bool isUntitled() const { return m_path.isEmpty(); }
+    int untitledNumber() const { return m_untitledNumber; }
+    // What windows and lists show: the native path, or "Vizuvu N".
+    QString caption() const;
+
+    // Changed since it was loaded or saved. Undo and redo give back earlier text
+    // and leave the mark alone; so does anything that only changes how the text
+    // is laid out (a mode switch, a font for the view).
+    bool isChanged() const { return m_changed; }
+    void setChanged(bool changed);
+
+    // How a plain-text file is stored; RTF files and new documents have the default.
+    const TextFormat &textFormat() const { return m_format; }
+    void setTextFormat(const TextFormat &format) { m_format = format; }
+
+    // The whole text; a line break is '\n' (table cells end in one as well).
+    QString text() const;
+    bool isEmpty() const;
+
+    struct FileStatus
+    {
+        enum class Kind {
+            Ok,
+            Failed,   // could not read or write; `error` says why
+            Binary,   // the file holds NUL bytes: not a text file
+            DoesNotFit, // the text has characters the file's code page cannot hold
+        };
+        Kind kind = Kind::Ok;
+        QString error;
+        bool ok() const { return kind == Kind::Ok; }
+    };
+
+    // Reads a file: RTF names holding RTF as rich text, anything else as plain
+    // text in its own encoding and line endings. The loaded text replaces the
+    // content as one step of the history. On failure nothing changes.
+    FileStatus load(const QString &path);
+
+    enum class Encoding { Keep, Utf8 };
+    // Writes the document atomically: as RTF when the name ends in "rtf" (any
+    // case), else as plain text in the document's encoding and line endings, or
+    // in UTF-8 when asked. A text that does not fit its code page is not
+    // written (DoesNotFit): the caller asks the user first. On success the path
+    // is the new one and the changed mark is cleared; on failure both stay.
+    FileStatus save(const QString &path, Encoding encoding = Encoding::Keep);
+
+signals:
+    void changedMarkChanged(bool changed);
+    // The path (and with it the caption) changed.
+    void pathChanged(const QString &path);
+
+private:
+    void setPath(const QString &path);
+
+    QTextDocument *m_text;
+    UndoHistory *m_history;
+    QString m_path;
+    int m_untitledNumber;
+    TextFormat m_format;
+    bool m_changed = false;
+};

@@ -1,0 +1,165 @@
+// A document without any view: loading, saving, the changed mark and the
+// history of loads.
+#include "Document.h"
+#include "UndoHistory.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+    QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    static void type(Document &doc, const QString &text)
+    {
+        QTextCursor c(doc.textDocument());
+        c.movePosition(QTextCursor::End);
+        c.insertText(text);
+    }
+
+private slots:
+    void filesRoundTripByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("utf-8 lf") << QByteArray("P\xc5\x99\xc3\xadli\xc5\xa1\nk\xc5\xaf\xc5\x88\n") << "a.txt";
+        QTest::newRow("utf-8 bom crlf") << QByteArray("\xef\xbb\xbf<b>\xc5\xbe</b>\r\n\r\nx") << "b.htm";
+        QTest::newRow("windows-1250") << QByteArray("\x8e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd\r\n\x9a\r\n") << "c.txt";
+        QTest::newRow("nbsp survives") << QByteArray("a\xc2\xa0" "b\n") << "d.html";
+        QTest::newRow("lone cr") << QByteArray("one\rtwo\r") << "e.txt";
+    }
+    void filesRoundTripByteForByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        const QString path = write(name, bytes);
+        Document doc(1);
+        QVERIFY(doc.load(path).ok());
+        QVERIFY(!doc.isChanged());
+        QCOMPARE(doc.path(), path);
+        QFile::remove(path);
+        QVERIFY(doc.save(path).ok());
+        QCOMPARE(read(path), bytes);
+    }
+
+    void captionIsTheNumberUntilTheFirstSave()
+    {
+        Document doc(7);
+        QVERIFY(doc.isUntitled());
+        QCOMPARE(doc.caption(), QStringLiteral("Vizuvu 7"));
+        QSignalSpy moved(&doc, &Document::pathChanged);
+        const QString path = dir.filePath(QStringLiteral("named.txt"));
+        QVERIFY(doc.save(path).ok());
+        QCOMPARE(moved.count(), 1);
+        QVERIFY(!doc.isUntitled());
+        QCOMPARE(doc.caption(), QDir::toNativeSeparators(path));
+    }
+
+    // Only edits of the text change the document: not a new layout, a view's
+    // font, an undo or a redo; a save clears the mark.
+    void changedMarkFollowsEditsOnly()
+    {
+        Document doc(1);
+        QSignalSpy marks(&doc, &Document::changedMarkChanged);
+        doc.textDocument()->setDefaultFont(QFont(QStringLiteral("Serif"), 17));
+        QVERIFY(!doc.isChanged());
+        type(doc, QStringLiteral("abc"));
+        QVERIFY(doc.isChanged());
+        QCOMPARE(marks.count(), 1);
+        QVERIFY(doc.save(dir.filePath(QStringLiteral("m.txt"))).ok());
+        QVERIFY(!doc.isChanged());
+        QVERIFY(doc.history().undo().has_value());
+        QCOMPARE(doc.text(), QString());
+        QVERIFY(!doc.isChanged());
+        QTextCursor c(doc.textDocument());
+        c.select(QTextCursor::Document);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        doc.history().redo();
+        c.select(QTextCursor::Document);
+        c.mergeCharFormat(bold);
+        QVERIFY(doc.isChanged());
+    }
+
+    void aTextTheCodePageCannotHoldIsNotSavedSilently()
+    {
+        const QByteArray original("\x8e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd\r\n");
+        const QString path = write(QStringLiteral("cp.txt"), original);
+        Document doc(1);
+        QVERIFY(doc.load(path).ok());
+        QCOMPARE(doc.textFormat().encoding, TextFormat::Encoding::Windows1250);
+        type(doc, QString::fromUtf8("X€ж"));
+        const Document::FileStatus refused = doc.save(path);
+        QCOMPARE(refused.kind, Document::FileStatus::Kind::DoesNotFit);
+        QCOMPARE(read(path), original);
+        QVERIFY(doc.isChanged());
+        // Asked and agreed: the file becomes UTF-8 and keeps its line endings.
+        QVERIFY(doc.save(path, Document::Encoding::Utf8).ok());
+        QCOMPARE(read(path), QByteArray("\xc5\xbdlu\xc5\xa5ou\xc4\x8dk\xc3\xbd\r\nX\xe2\x82\xac\xd0\xb6"));
+        QCOMPARE(doc.textFormat().encoding, TextFormat::Encoding::Utf8);
+        QVERIFY(!doc.isChanged());
+        // Text that fits keeps the code page.
+        Document plain(2);
+        QVERIFY(plain.load(write(QStringLiteral("cp2.txt"), original)).ok());
+        type(plain, QString::fromUtf8("čš"));
+        QVERIFY(plain.save(plain.path()).ok());
+        QCOMPARE(read(plain.path()), original + "\xe8\x9a");
+    }
+
+    void failuresChangeNothing()
+    {
+        Document doc(1);
+        type(doc, QStringLiteral("keep"));
+        const Document::FileStatus saved = doc.save(dir.filePath(QStringLiteral("missing/a.txt")));
+        QCOMPARE(saved.kind, Document::FileStatus::Kind::Failed);
+        QVERIFY(!saved.error.isEmpty());
+        QVERIFY(doc.isChanged());
+        QVERIFY(doc.isUntitled());
+        QCOMPARE(doc.load(dir.filePath(QStringLiteral("nope.txt"))).kind, Document::FileStatus::Kind::Failed);
+        QCOMPARE(doc.load(write(QStringLiteral("bin.txt"), QByteArray("a\0b", 3))).kind, Document::FileStatus::Kind::Binary);
+        QCOMPARE(doc.text(), QStringLiteral("keep"));
+        QVERIFY(doc.isUntitled());
+    }
+
+    // A text file is one step (undo gives back what was there); a rich text
+    // file is no step at all: its pieces are not edits of the user's.
+    void loadingIsAtMostOneStep()
+    {
+        Document text(1);
+        QVERIFY(text.load(write(QStringLiteral("t.txt"), "loaded")).ok());
+        QVERIFY(text.history().canUndo());
+        text.history().undo();
+        QCOMPARE(text.text(), QString());
+        QVERIFY(!text.history().canUndo());
+
+        Document rich(2);
+        const QByteArray rtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b one}\\par\\pard\\li720 {\\i two}\\par "
+                             "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row three}");
+        QVERIFY(rich.load(write(QStringLiteral("r.rtf"), rtf)).ok());
+        QVERIFY(rich.text().startsWith(QStringLiteral("one\ntwo\n")));
+        QVERIFY(!rich.history().canUndo());
+        QVERIFY(!rich.isChanged());
+    }
+};
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"
