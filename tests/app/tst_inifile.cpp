@@ -137,7 +137,11 @@ void TestIniFile::read_data()
 
     QTest::newRow("utf-8") << QByteArray("[M]\nK=\xC4\x8D\x65\xC5\xA1tina\n") << "M" << "K" << "čeština";
     QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF[M]\nK=v\n") << "M" << "K" << "v";
-    QTest::newRow("latin-1 fallback") << QByteArray("[M]\nK=caf\xE9\n") << "M" << "K" << "café";
+    QTest::newRow("windows-1250 fallback") << QByteArray("[M]\nK=caf\xE9\n") << "M" << "K" << "café";
+    QTest::newRow("windows-1250 czech")
+        << QByteArray("[U\x9Eivatel]\nName=\xC8\x65stm\xEDr \xD8\x65ho\xF8\n") << "uživatel" << "name" << "Čestmír Řehoř";
+    QTest::newRow("utf-8 cut short at the end is windows-1250")
+        << QByteArray("[M]\nK=caf\xC3") << "M" << "K" << "cafĂ";
 }
 
 void TestIniFile::read()
@@ -213,9 +217,15 @@ void TestIniFile::write_data()
 
     QTest::newRow("bom kept") << QByteArray("\xEF\xBB\xBF[A]\nk=1\n") << "A" << "k" << "2"
                               << QByteArray("\xEF\xBB\xBF[A]\nk=2\n");
-    QTest::newRow("latin-1 file written as utf-8")
-        << QByteArray("[A]\nk=1\nw=caf\xE9\n") << "A" << "k" << "č"
-        << QByteArray("[A]\nk=\xC4\x8D\nw=caf\xC3\xA9\n");
+    QTest::newRow("windows-1250 file stays windows-1250, every byte kept")
+        << QByteArray("[A]\nk=1\nw=\x81\x83 caf\xE9\n") << "A" << "k" << "Řeč"
+        << QByteArray("[A]\nk=\xD8\x65\xE8\nw=\x81\x83 caf\xE9\n");
+    QTest::newRow("utf-8 file without bom stays utf-8")
+        << QByteArray("[A]\nk=1\nw=\xC4\x8D\n") << "A" << "k" << "é"
+        << QByteArray("[A]\nk=\xC3\xA9\nw=\xC4\x8D\n");
+    QTest::newRow("a value windows-1250 cannot hold makes the file utf-8")
+        << QByteArray("[A]\nName=\xC8\x65stm\xEDr\nk=1\n") << "A" << "k" << "€ж"
+        << QStringLiteral("[A]\nName=Čestmír\nk=€ж\n").toUtf8();
     QTest::newRow("line breaks in value stay on one line")
         << QByteArray("[A]\nk=1\nz=2\n") << "A" << "k" << "a\r\nb" << QByteArray("[A]\nk=a  b\nz=2\n");
 }

@@ -8,6 +8,10 @@
 // of the file (comments, order, unknown keys) exactly as it was. Writing creates
 // the file and the section when they are missing.
 //
+// A file is read as UTF-8 when its bytes are valid UTF-8 (with or without a BOM),
+// else as Windows-1250, and is written back in the same encoding; a new file is
+// UTF-8. Only a value Windows-1250 cannot hold turns such a file into UTF-8.
+//
 // Every call goes to the disk, as the old API did, so two IniFile objects on the
 // same path always agree. The files are small; this is not a hot path.
 class IniFile
