@@ -99,6 +99,12 @@ private slots:
         QCOMPARE(box->selStart(), 10);
         QCOMPARE(box->selLength(), 0);
         QTRY_VERIFY(box->view()->hasFocus());
+        // However many pieces went in, one undo takes the click back, and one redo redoes it.
+        QTest::keyClick(box->view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+        QTest::keyClick(box->view(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("<B>abc</B>"));
+        box->select(10, 0);
         if (colour) {
             expectRuns(*box, {{"<B", kTag}, {">abc", kPlain}, {"</B", kTag}, {">", kPlain}});
             box->select(10, 0);

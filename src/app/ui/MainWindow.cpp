@@ -446,9 +446,15 @@ void MainWindow::registerCommands()
     c.setHandler(Command::WebBack, [&preview, &active] { preview.back(active.get()); });
     c.setHandler(Command::WebBrowser, [&preview, &active] { preview.dWebBrowser(active.get()); });
     c.setHandler(Command::RecolorCode, [this, &active] { m_web->recolour(active.get()); });
-    const auto rewrite = [&active](QString (*transform)(const QString &)) {
-        if (DocWindow *doc = active.get())
-            doc->rtbText()->replaceText(transform(doc->document().text()));
+    // One step of the history; the caret stays on the same text.
+    const auto rewrite = [&active](CodeCompression::Result (*transform)(const QString &, qsizetype)) {
+        DocWindow *doc = active.get();
+        if (!doc)
+            return;
+        RichTextBox *box = doc->rtbText();
+        const CodeCompression::Result result = transform(doc->document().text(), box->textCursor().position());
+        box->replaceText(result.code);
+        box->select(int(result.caret), 0);
     };
     c.setHandler(Command::Compress, [rewrite] { rewrite(&CodeCompression::compress); });
     c.setHandler(Command::Decompress, [rewrite] { rewrite(&CodeCompression::expand); });
