@@ -42,7 +42,7 @@ QByteArray escapeText(const QString &text)
         } else {
             // Unicode first, then the one-byte ANSI fallback that old readers show.
             out += "\\u" + QByteArray::number(qint16(u));
-            const char ansi = ch.isSurrogate() ? '?' : CodePage::encodeWindows1250(QString(ch)).at(0);
+            const char ansi = ch.isSurrogate() ? '?' : CodePage::encode(1250, QStringView(&ch, 1)).bytes.at(0);
             if (uchar(ansi) < 0x80)
                 out += ansi == '\\' || ansi == '{' || ansi == '}' ? '?' : ansi;
             else
