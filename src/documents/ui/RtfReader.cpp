@@ -1,6 +1,6 @@
 #include "RtfReader.h"
 
-#include "RtfCodePage.h"
+#include "CodePage.h"
 
 
 #include <QColor>
@@ -376,7 +376,7 @@ private:
         if (m_bytes.isEmpty())
             return;
         QString text;
-        RtfCodePage::decode(m_bytesCodePage ? m_bytesCodePage : 1252, m_bytes, text);
+        CodePage::decode(m_bytesCodePage ? m_bytesCodePage : 1252, m_bytes, text);
         m_bytes.clear();
         for (const QChar ch : text)
             addChar(state, ch);
@@ -821,7 +821,7 @@ private:
                 m_fontName.clear();
                 m_fontCodePage = 0;
             } else if (kw == Kw::FCharset) {
-                m_fontCodePage = RtfCodePage::fromCharset(p);
+                m_fontCodePage = CodePage::fromCharset(p);
             }
             return;
         case Dest::ColorTable:
