@@ -112,7 +112,7 @@ private:
     int m_skip = 0;    // fallback characters still to skip after \uN
 
     int m_docCodePage = 1252;
-    int m_defaultFont = -1;
+    int m_defaultFont = 0; // \deffN; font 0 when the file names none
     QByteArray m_bytes; // \'hh bytes waiting to be decoded together (double-byte pages)
     int m_bytesCodePage = 1252;
     QString m_scratch;
