@@ -40,9 +40,11 @@ void appendEscaped(QString &out, QStringView text, bool firstBlankAsNbsp)
         case 0x00A9: entity = u"&copy;"; break;
         case 0x00AE: entity = u"&reg;"; break;
         default:
-            if (c >= 0x20 || c == u'\t')
+            if ((c >= 0x20 && (c < 0x7F || c > 0x9F)) || c == u'\t')
                 continue;
-            entity = u""; // other control characters are dropped
+            // Other control characters (C1 ones too: a byte the code page leaves
+            // undefined) have no place in a page.
+            entity = u"";
         }
         out += text.mid(runStart, i - runStart);
         out += QStringView(entity);
