@@ -258,14 +258,10 @@ void RtfParser::word(const RtfCommands::Entry *entry, bool hasParam, int param)
 
 void RtfParser::text(QStringView text)
 {
-    RtfGroup &g = m_stack.back();
-    const bool first = g.first;
-    g.first = false;
-    if (first && g.ignorable)
-        g.dest = RtfDest::Skip;
-    if (g.dest == RtfDest::Skip)
+    const RtfDest dest = contentArrives();
+    if (dest == RtfDest::Skip)
         return;
-    if (g.dest == RtfDest::Picture) {
+    if (dest == RtfDest::Picture) {
         m_handler->characters(text, true); // hex digits, never decoded
         return;
     }
@@ -290,13 +286,8 @@ void RtfParser::text(QStringView text)
                         flushBytes();
                         deliver(text.sliced(runStart, k - runStart), runStart == 0);
                     }
-                    if (high) {
-                        const int cp = codePage();
-                        if (!m_bytes.isEmpty() && cp != m_bytesCodePage)
-                            flushBytes();
-                        m_bytesCodePage = cp;
-                        m_bytes.append(char(text[k].unicode()));
-                    }
+                    if (high)
+                        addByte(char(text[k].unicode()));
                     runStart = k + 1;
                 }
             }
@@ -309,24 +300,34 @@ void RtfParser::text(QStringView text)
 
 void RtfParser::hex(int byte)
 {
-    RtfGroup &g = m_stack.back();
-    const bool first = g.first;
-    g.first = false;
-    if (first && g.ignorable)
-        g.dest = RtfDest::Skip;
-    if (g.dest == RtfDest::Skip || g.dest == RtfDest::Picture)
-        return;
+    const RtfDest dest = contentArrives();
+    if (dest == RtfDest::Skip || dest == RtfDest::Picture)
+        return; // a picture's data is its hex digits, never escapes
     if (m_skip > 0) {
         --m_skip;
         return;
     }
-    if (byte < 0)
-        return;
+    if (byte >= 0)
+        addByte(char(byte));
+}
+
+RtfDest RtfParser::contentArrives()
+{
+    RtfGroup &g = m_stack.back();
+    // An optional destination that starts with content is none we know.
+    if (g.first && g.ignorable)
+        g.dest = RtfDest::Skip;
+    g.first = false;
+    return g.dest;
+}
+
+void RtfParser::addByte(char byte)
+{
     const int cp = codePage();
     if (!m_bytes.isEmpty() && cp != m_bytesCodePage)
         flushBytes();
     m_bytesCodePage = cp;
-    m_bytes.append(char(byte));
+    m_bytes.append(byte);
 }
 
 void RtfParser::flushBytes()

@@ -100,6 +100,8 @@ private:
     void openDestination(RtfCommands::Cmd cmd);
     void text(QStringView text);
     void hex(int byte);
+    RtfDest contentArrives();
+    void addByte(char byte);
     void deliver(QStringView chars, bool literal);
     void flushBytes();
     void commitFont();
