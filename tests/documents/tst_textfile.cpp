@@ -1,4 +1,3 @@
-#include "CodePage.h"
 #include "TextFile.h"
 
 #include <QSet>
@@ -39,8 +38,8 @@ private slots:
     void encode_data();
     void encode();
     void largeUtf8();
-    void windows1250EveryByteRoundTrips();
-    void windows1250Letters();
+    void fits_data();
+    void fits();
 };
 
 void TestTextFile::decode_data()
@@ -169,34 +168,33 @@ void TestTextFile::largeUtf8()
     QVERIFY(TextFile::encode(decoded.text, decoded.format) == broken);
 }
 
-void TestTextFile::windows1250EveryByteRoundTrips()
+void TestTextFile::fits_data()
 {
-    QByteArray all(256, Qt::Uninitialized);
-    for (int i = 0; i < 256; ++i)
-        all[i] = char(i);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Enc>("encoding");
+    QTest::addColumn<qsizetype>("firstUnfit");
 
-    const QString text = CodePage::decodeWindows1250(all);
-    QCOMPARE(text.size(), 256);
-    QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256); // no two bytes share a character
-    QCOMPARE(CodePage::encodeWindows1250(text), all);
+    QTest::newRow("czech in cp1250") << kCzech << Enc::Windows1250 << qsizetype(-1);
+    QTest::newRow("undefined bytes' controls") << u"\u0081\u0098"_s << Enc::Windows1250 << qsizetype(-1);
+    QTest::newRow("han in cp1250") << u"ab中ø"_s << Enc::Windows1250 << qsizetype(2);
+    QTest::newRow("astral in cp1250") << u"😀"_s << Enc::Windows1250 << qsizetype(0);
+    QTest::newRow("anything in utf-8") << u"中😀"_s << Enc::Utf8 << qsizetype(-1);
+    QTest::newRow("anything in utf-8 with BOM") << u"中😀"_s << Enc::Utf8Bom << qsizetype(-1);
 }
 
-void TestTextFile::windows1250Letters()
+void TestTextFile::fits()
 {
-    // Spot checks across the upper half, including the undefined bytes.
-    const struct { unsigned char byte; char16_t ch; } cases[] = {
-        {0x80, u'€'}, {0x81, 0x0081}, {0x8A, u'Š'}, {0x8D, u'Ť'}, {0x8E, u'Ž'},
-        {0x96, u'–'}, {0x98, 0x0098}, {0x9A, u'š'}, {0x9D, u'ť'}, {0x9E, u'ž'},
-        {0xA0, 0x00A0}, {0xA1, u'ˇ'}, {0xBC, u'Ľ'}, {0xC8, u'Č'}, {0xCC, u'Ě'},
-        {0xCF, u'Ď'}, {0xD2, u'Ň'}, {0xD8, u'Ř'}, {0xD9, u'Ů'}, {0xDD, u'Ý'},
-        {0xE8, u'č'}, {0xEC, u'ě'}, {0xEF, u'ď'}, {0xF2, u'ň'}, {0xF8, u'ř'},
-        {0xF9, u'ů'}, {0xFD, u'ý'}, {0xFF, u'˙'},
-    };
-    for (const auto &c : cases) {
-        const QByteArray byte(1, char(c.byte));
-        QCOMPARE(CodePage::decodeWindows1250(byte), QString(QChar(c.ch)));
-        QCOMPARE(CodePage::encodeWindows1250(QString(QChar(c.ch))), byte);
-    }
+    QFETCH(QString, text);
+    QFETCH(Enc, encoding);
+    QFETCH(qsizetype, firstUnfit);
+
+    TextFormat format;
+    format.encoding = encoding;
+    QCOMPARE(TextFile::firstUnfit(text, format), firstUnfit);
+    QCOMPARE(TextFile::fits(text, format), firstUnfit < 0);
+    // What fits() promises is what encode() keeps.
+    if (firstUnfit < 0)
+        QCOMPARE(TextFile::decode(TextFile::encode(text, format)).text, text);
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)

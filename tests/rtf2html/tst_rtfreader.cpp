@@ -44,7 +44,7 @@ private slots:
                                                           << QStringList{R"(2:\fi-720)", R"(2:\blue0)", "4:;"};
         QTest::newRow("delimiter that is text") << R"(\u269?x)" << QStringList{R"(2:\u269)", "4:?x"};
         QTest::newRow("upper case arrives lower") << R"(\PAR x)" << QStringList{R"(2:\par)", "4:x"};
-        QTest::newRow("binary data is not read as RTF") << R"(\bin3 {}\z)" << QStringList{R"(2:\bin3)", R"(4:{}\)", "4:z"};
+        QTest::newRow("binary data is one token, never read as RTF") << R"(\bin3 {}\z)" << QStringList{R"(2:\bin3)", R"(5:{}\)", "4:z"};
         QTest::newRow("last character is read") << R"(\b x})" << QStringList{R"(2:\b)", "4:x", "1:}"};
         QTest::newRow("empty text") << "" << QStringList{};
     }

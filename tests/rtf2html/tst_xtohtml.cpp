@@ -78,6 +78,8 @@ private slots:
         QTest::newRow("font charset beats the document page")
             << QByteArray(R"({\rtf1\ansicpg1252{\fonttbl{\f0 A;}{\f1\fcharset238 B;}}\f1 \'e8\f0 \'e8\par})")
             << para("<font face=\"B\">č</font><font face=\"A\">è</font>");
+        QTest::newRow("bytes the page leaves undefined are no text of the page")
+            << QByteArray(R"({\rtf1\ansicpg1250 a\'81b\'98c\par})") << para("abc");
         QTest::newRow("8-bit bytes in the file")
             << QByteArray("{\\rtf1\\ansicpg1250 \xe8\xed\\par}") << para("čí");
         QTest::newRow("escaped markup characters")

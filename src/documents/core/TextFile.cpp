@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+constexpr int kWindows1250 = 1250;
 
 // Decodes strict UTF-8 into text; false at the first invalid sequence, so a
 // Windows-1250 file is given up on early instead of decoded in full.
@@ -126,7 +127,7 @@ DecodedText decode(const QByteArray &bytes)
         result.format.encoding = hasBom ? TextFormat::Encoding::Utf8Bom : TextFormat::Encoding::Utf8;
     } else {
         // The whole file, BOM bytes included, so it saves back unchanged.
-        text = CodePage::decodeWindows1250(bytes);
+        text = CodePage::decode(kWindows1250, bytes);
         result.format.encoding = TextFormat::Encoding::Windows1250;
     }
 
@@ -143,16 +144,16 @@ QByteArray encode(const QString &text, const TextFormat &format)
     case TextFormat::Encoding::Utf8Bom:
         return kUtf8Bom + applyBreaks(text.toUtf8(), format.lineEnding);
     case TextFormat::Encoding::Windows1250:
-        return applyBreaks(CodePage::encodeWindows1250(text), format.lineEnding);
+        return applyBreaks(CodePage::encode(kWindows1250, text).bytes, format.lineEnding);
     }
     return {};
 }
 
-bool fits(const QString &text, const TextFormat &format)
+qsizetype firstUnfit(const QString &text, const TextFormat &format)
 {
     if (format.encoding != TextFormat::Encoding::Windows1250)
-        return true;
-    return CodePage::decodeWindows1250(CodePage::encodeWindows1250(text)) == text;
+        return -1; // UTF-8 holds every character
+    return CodePage::firstUnfit(kWindows1250, text);
 }
 
 } // namespace TextFile

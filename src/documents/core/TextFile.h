@@ -29,11 +29,16 @@ namespace TextFile {
 DecodedText decode(const QByteArray &bytes);
 
 // The inverse of decode: '\n' (and any '\r\n' or '\r' left in text) becomes the
-// format's line ending; characters that Windows-1250 cannot hold become '?'.
+// format's line ending; characters that Windows-1250 cannot hold become '?'
+// (ask fits() first when that would lose something the user typed).
 QByteArray encode(const QString &text, const TextFormat &format);
 
-// Whether encode() keeps every character of the text: false when the format's
-// code page cannot hold one of them (UTF-8 holds everything).
-bool fits(const QString &text, const TextFormat &format);
+// Index of the first character of text that the format's encoding cannot hold,
+// -1 when encode() would keep every character.
+qsizetype firstUnfit(const QString &text, const TextFormat &format);
+inline bool fits(const QString &text, const TextFormat &format)
+{
+    return firstUnfit(text, format) < 0;
+}
 
 } // namespace TextFile

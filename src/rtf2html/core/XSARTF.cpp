@@ -1,31 +1,7 @@
 #include "XSARTF.h"
 
-namespace {
-
-bool isLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-}
-
-bool isDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u >= '0' && u <= '9';
-}
-
-bool isHex(QChar c)
-{
-    const char16_t u = c.unicode();
-    return isDigit(c) || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-}
-
-bool isLineBreak(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
-
-} // namespace
+#include "RtfLexer.h"
+#include "RtfParser.h"
 
 QString XSARTF::failureMessage()
 {
@@ -35,75 +11,10 @@ QString XSARTF::failureMessage()
 
 bool XSARTF::openRTF(const QString &text)
 {
-    // Old rich-edit controls repeat the bullet and tab as text after \pard.
-    static const QString bulletTwice = QStringLiteral("\\par {\\pntext\\f3\\'B7\\tab}\\pard\\'b7\\tab");
     m_text = text;
-    if (m_text.contains(bulletTwice))
-        m_text.replace(bulletTwice, QStringLiteral("\\par {\\pntext\\f3\\'B7\\tab}\\pard"));
+    RtfParser::dropRepeatedBullet(m_text);
     m_opened = true;
     return true;
-}
-
-qsizetype XSARTF::findTokenEnd(QStringView text, qsizetype s)
-{
-    const qsizetype n = text.size();
-    const QChar c = text[s];
-    if (c == u'{' || c == u'}')
-        return s + 1;
-    if (c == u'\\') {
-        if (s + 1 >= n)
-            return s + 1;
-        const QChar d = text[s + 1];
-        if (isLetter(d)) {
-            qsizetype e = s + 2;
-            while (e < n && isLetter(text[e]))
-                ++e;
-            if (e + 1 < n && text[e] == u'-' && isDigit(text[e + 1]))
-                ++e;
-            while (e < n && isDigit(text[e]))
-                ++e;
-            if (e < n && text[e] == u' ')
-                ++e;
-            return e;
-        }
-        if (d == u'\'') {
-            qsizetype e = s + 2;
-            for (int k = 0; k < 2 && e < n && isHex(text[e]); ++k)
-                ++e;
-            return e;
-        }
-        return s + 2; // control symbol: \\ \{ \} \~ \- \_ \* and backslash + line break
-    }
-    qsizetype e = s + 1;
-    while (e < n) {
-        const char16_t u = text[e].unicode();
-        if (u == '{' || u == '}' || u == '\\' || u == '\r' || u == '\n')
-            break;
-        ++e;
-    }
-    return e;
-}
-
-int XSARTF::classify(QStringView raw)
-{
-    if (raw.size() == 1 && raw[0] == u'{')
-        return tkGroupOpen;
-    if (raw.size() == 1 && raw[0] == u'}')
-        return tkGroupClose;
-    if (!raw.isEmpty() && raw[0] == u'\\')
-        return raw.size() > 1 && raw[1] == u'\'' ? tkHexChar : tkControl;
-    return tkText;
-}
-
-QStringView XSARTF::cleanToken(QStringView raw, int kind)
-{
-    if (kind != tkControl)
-        return raw;
-    if (raw.size() == 2 && isLineBreak(raw[1]))
-        return u"\\par";
-    if (raw.size() > 2 && raw.back() == u' ')
-        raw.chop(1);
-    return raw;
 }
 
 bool XSARTF::fail(const QString &detail)
@@ -135,22 +46,10 @@ bool XSARTF::collectSection(QStringView token, int kind, qsizetype at, qsizetype
     return true;
 }
 
-bool XSARTF::deliver(QStringView raw, qsizetype at, int kind)
+bool XSARTF::deliver(QStringView token, int kind, qsizetype at, qsizetype end)
 {
-    if (kind < 0)
-        kind = classify(raw);
-    QStringView token = cleanToken(raw, kind);
-    if (kind == tkControl) {
-        for (QChar c : token) {
-            if (c.unicode() >= 'A' && c.unicode() <= 'Z') {
-                m_lower = token.toString().toLower();
-                token = m_lower;
-                break;
-            }
-        }
-    }
     if (!m_section)
-        return collectSection(token, kind, at, at + raw.size());
+        return collectSection(token, kind, at, end);
     if (onNextToken && !onNextToken(token, kind))
         return fail(QStringLiteral("stopped at offset %1").arg(at));
     return true;
@@ -163,27 +62,36 @@ bool XSARTF::start()
     m_error.clear();
     m_groupStarts.clear();
     const QStringView text(m_text);
-    const qsizetype n = text.size();
-    qsizetype s = 0;
-    while (s < n) {
-        if (isLineBreak(text[s])) {
-            ++s;
-            continue;
-        }
-        const qsizetype e = findTokenEnd(text, s);
-        const QStringView raw = text.mid(s, e - s);
-        if (!deliver(raw, s))
-            return false;
-        s = e;
-        // \binN: the next N characters are data, whatever they hold.
-        if (raw.size() > 4 && raw.startsWith(u"\\bin") && isDigit(raw[4])) {
-            const qsizetype count = qMin<qsizetype>(cleanToken(raw, tkControl).mid(4).toLongLong(), n - s);
-            if (count > 0) {
-                if (!deliver(text.mid(s, count), s, tkText))
-                    return false;
-                s += count;
+    RtfLexer lexer(text);
+    for (RtfToken t = lexer.next(); t.kind != RtfToken::End; t = lexer.next()) {
+        QStringView raw = text.sliced(t.begin, t.end - t.begin);
+        int kind = tkText;
+        switch (t.kind) {
+        case RtfToken::GroupOpen: kind = tkGroupOpen; break;
+        case RtfToken::GroupClose: kind = tkGroupClose; break;
+        case RtfToken::Hex: kind = tkHexChar; break;
+        case RtfToken::Binary: kind = tkBinary; break;
+        case RtfToken::Symbol: kind = tkControl; break;
+        case RtfToken::Word:
+            kind = tkControl;
+            if (raw.size() == 2 && (raw[1] == u'\r' || raw[1] == u'\n')) {
+                raw = u"\\par"; // a backslash before a line break
+                break;
             }
+            if (raw.back() == u' ')
+                raw.chop(1);
+            for (QChar c : raw) {
+                if (c.unicode() >= 'A' && c.unicode() <= 'Z') {
+                    m_lower = raw.toString().toLower();
+                    raw = m_lower;
+                    break;
+                }
+            }
+            break;
+        default: break;
         }
+        if (!deliver(raw, kind, t.begin, t.end))
+            return false;
     }
     return true;
 }

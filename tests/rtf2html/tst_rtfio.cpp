@@ -119,6 +119,10 @@ private slots:
             << QByteArray("{\\rtf1 a{\\object{\\*\\objdata 0102}{\\result b}}c}") << "abc";
         QTest::newRow("bin data is skipped") << QByteArray("{\\rtf1 a{\\*\\blob\\bin3 }{}}b}") << "ab";
         QTest::newRow("nothing after the file") << QByteArray("{\\rtf1 a}\0junk", 13) << "a";
+        QTest::newRow("binary data in the text is skipped")
+            << QByteArray("{\\rtf1\\ansi\\pard A \\bin6 xy}{\\b Z after\\par }") << "A  Z after\n";
+        QTest::newRow("undefined byte is its control character")
+            << QByteArray("{\\rtf1\\ansicpg1250 a\\'81b}") << QString::fromUtf8("a\u0081b");
     }
     void importsText()
     {
@@ -280,6 +284,10 @@ private slots:
         QVERIFY(rtf.contains("\\u381\\'8elu\\u357\\'9d\\{\\}\\\\ \\u20013?"));
         QVERIFY(rtf.contains("{\\fonttbl"));
         QVERIFY(rtf.contains("{\\colortbl"));
+        // A control standing for a byte the page leaves undefined goes out as that byte.
+        QTextDocument controls;
+        controls.setPlainText(QString(QChar(0x81)));
+        QVERIFY(RtfText::write(&controls).contains("\\u129\\'81"));
     }
 
     void roundTripKeepsTextAndFormats()

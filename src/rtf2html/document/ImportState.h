@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextListFormat>
+
+// What the importer keeps per RTF group beside the parser's own group state.
+namespace RtfImport {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+// Paragraph properties as RTF sets them; \pard resets them all.
+struct Para
+{
+    QTextBlockFormat block;
+    bool intbl = false;
+    int ls = 0;
+    int ilvl = 0;
+    QTextListFormat::Style pnStyle = QTextListFormat::ListStyleUndefined; // old-style \pn numbering
+    int pnLevel = 0;
+};
+
+struct GroupState
+{
+    // The group whose closing finishes something.
+    enum class Kind : quint8 { None, Pn, List, Field, Pict };
+
+    QTextCharFormat format;
+    Para para;
+    bool hidden = false; // \v
+    Kind kind = Kind::None;
+};
+
+} // namespace RtfImport
