@@ -5,6 +5,7 @@
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "InsertionLayer.h"
+#include "RichTextSink.h"
 #include "UndoHistory.h"
 
 #include <QComboBox>
@@ -238,12 +239,13 @@ void FormatCommands::webFormat(Key key)
     if (!doc)
         return;
     RichTextBox &text = *doc->rtbText();
+    RichTextSink sink(text);
     const bool colour = m_context.shell.colorcode;
     const EditorSettings &editor = m_context.editor;
     // Everything a click writes is one step of the history.
     UndoHistory::Step step(text.document());
-    m_layer.saveSelection(text);
-    const QString selection = m_layer.gSelText;
+    m_layer.saveSelection(sink);
+    const QString selection = m_layer.gSelText();
     const bool open = m_state.open[key];
 
     if (key == FormatState::Ok) {
@@ -254,7 +256,7 @@ void FormatCommands::webFormat(Key key)
                             + QStringLiteral("pt;");
             if (!name.isEmpty())
                 style += QStringLiteral(" font-family: ") + name + QLatin1Char(';');
-            m_layer.write(text, QStringLiteral("<SPAN STYLE=\"") + style + QStringLiteral("\">"));
+            m_layer.write(sink, QStringLiteral("<SPAN STYLE=\"") + style + QStringLiteral("\">"));
             if (!name.isEmpty())
                 text.setSelFontName(name);
             if (const double points = size.toDouble(); points > 0)
@@ -266,16 +268,16 @@ void FormatCommands::webFormat(Key key)
             text.setSelColor(Qt::black);
             if (!name.isEmpty())
                 text.setSelFontName(editor.fontName);
-            m_layer.write(text, QStringLiteral("</SPAN>"));
+            m_layer.write(sink, QStringLiteral("</SPAN>"));
         }
     } else if (key == FormatState::Left || key == FormatState::Center || key == FormatState::Right) {
         const int alignment = key == FormatState::Left ? 0 : key == FormatState::Right ? 1 : 2;
         if (!open) {
-            m_layer.write(text, QStringLiteral("\n<P ALIGN=\"") + QLatin1String(kAlignValues[alignment]) + QStringLiteral("\">"));
+            m_layer.write(sink, QStringLiteral("\n<P ALIGN=\"") + QLatin1String(kAlignValues[alignment]) + QStringLiteral("\">"));
             text.setSelAlignment(RichTextBox::Alignment(alignment));
             text.setSelText(selection);
         } else {
-            m_layer.write(text, QStringLiteral("</P>\n"));
+            m_layer.write(sink, QStringLiteral("</P>\n"));
             text.setSelAlignment(RichTextBox::Alignment::Left);
         }
     } else {
@@ -292,14 +294,14 @@ void FormatCommands::webFormat(Key key)
                     applyAttribute(doc, b.key, true);
         };
         if (!open) {
-            m_layer.write(text, QLatin1Char('<') + tag + QLatin1Char('>'));
+            m_layer.write(sink, QLatin1Char('<') + tag + QLatin1Char('>'));
             applyAttribute(doc, key, true);
             othersOn();
             text.setSelText(selection);
         } else {
             if (!colour || key != FormatState::Bold)
                 applyAttribute(doc, key, false);
-            m_layer.write(text, QStringLiteral("</") + tag + QLatin1Char('>'));
+            m_layer.write(sink, QStringLiteral("</") + tag + QLatin1Char('>'));
             othersOn();
         }
     }

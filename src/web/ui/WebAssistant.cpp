@@ -2,6 +2,7 @@
 
 #include "ActiveDocument.h"
 #include "AppContext.h"
+#include "CodeStyle.h"
 #include "CssAssistant.h"
 #include "DocWindow.h"
 #include "HelpSections.h"
@@ -64,23 +65,12 @@ void WebAssistant::keyPress(DocWindow *doc, QChar typed)
 
 void WebAssistant::applyStyle(DocWindow *doc, TypingAssistant::Style style)
 {
-    using S = TypingAssistant::Style;
-    const EditorSettings &colors = m_context.editor;
+    if (style == TypingAssistant::Style::None)
+        return;
+    const CodeStyle::Look look = CodeStyle::look(CodeStyle::of(style), m_context.editor);
     RichTextBox *text = doc->rtbText();
-    QColor color = Qt::black;
-    bool bold = true;
-    switch (style) {
-    case S::Tag: color = colors.color(ColorCode::HTMLTag); break;
-    case S::Attribute: color = colors.color(ColorCode::HTMLAttribute); break;
-    case S::Value: color = colors.color(ColorCode::HTMLValue); break;
-    case S::CssProperty: color = colors.color(ColorCode::CSSStyle); break;
-    case S::CssValue: color = colors.color(ColorCode::CSSValue); break;
-    case S::CssComment: color = colors.color(ColorCode::Comment); bold = false; break;
-    case S::Plain: bold = false; break;
-    case S::None: return;
-    }
-    text->setSelBold(bold);
-    text->setSelColor(color);
+    text->setSelBold(look.bold);
+    text->setSelColor(look.color);
 }
 
 void WebAssistant::fill(TypingAssistant::List list)

@@ -4,7 +4,9 @@
 #include "AppContext.h"
 #include "ButtonIcons.h"
 #include "DocWindow.h"
+#include "CodeStyle.h"
 #include "Recolouring.h"
+#include "RichTextSink.h"
 #include "UndoHistory.h"
 #include "WebKeys.h"
 
@@ -69,19 +71,19 @@ void WebCommands::recolour(DocWindow *doc)
 {
     if (!doc)
         return;
-    const EditorSettings &colors = m_context.editor;
-    const auto format = [](const QColor &color, bool bold) {
+    const auto format = [this](CodeStyle::Kind kind) {
+        const CodeStyle::Look look = CodeStyle::look(kind, m_context.editor);
         QTextCharFormat f;
-        f.setForeground(color);
-        f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+        f.setForeground(look.color);
+        f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
         return f;
     };
     // In the order of the kinds.
-    const QList<QTextCharFormat> formats{
-        format(colors.color(ColorCode::HTMLTag), true),     format(colors.color(ColorCode::HTMLAttribute), true),
-        format(colors.color(ColorCode::HTMLValue), true),   format(colors.color(ColorCode::HTMLChar), true),
-        format(colors.color(ColorCode::Comment), true),     format(colors.color(ColorCode::CSSStyle), true),
-        format(colors.color(ColorCode::CSSValue), true),    format(colors.color(ColorCode::Comment), false)};
+    QList<QTextCharFormat> formats;
+    for (const auto kind : {Recolouring::Kind::Tag, Recolouring::Kind::Attribute, Recolouring::Kind::Value,
+                            Recolouring::Kind::Entity, Recolouring::Kind::Comment, Recolouring::Kind::CssProperty,
+                            Recolouring::Kind::CssValue, Recolouring::Kind::CssComment})
+        formats.append(format(CodeStyle::of(kind)));
     const QString text = doc->rtbText()->text();
     const bool styleSheet = doc->document().path().endsWith(QLatin1String(".css"), Qt::CaseInsensitive);
     const QList<Recolouring::Span> spans = styleSheet ? Recolouring::css(text) : Recolouring::html(text);
@@ -89,7 +91,7 @@ void WebCommands::recolour(DocWindow *doc)
     runs.reserve(spans.size());
     for (const Recolouring::Span &span : spans)
         runs.append({span.start, span.length, int(span.kind)});
-    doc->rtbText()->applyFormats(format(Qt::black, false), formats, runs);
+    doc->rtbText()->applyFormats(format(CodeStyle::Kind::Plain), formats, runs);
 }
 
 bool WebCommands::isAvailable(const HtmlEntry &entry)
@@ -204,7 +206,7 @@ void WebCommands::run(const HtmlEntry &entry, bool focusBack)
     DocWindow *doc = m_active.get();
     if (!doc)
         return;
-    RichTextBox &text = *doc->rtbText();
+    RichTextSink text(*doc->rtbText());
     switch (entry.action) {
     case HtmlAction::Snippet:
         m_layer.insert(text, QString::fromUtf8(entry.text), entry.coloured ? QString::fromUtf8(entry.coloured) : QString());
@@ -232,7 +234,7 @@ void WebCommands::run(const HtmlEntry &entry, bool focusBack)
         return; // the tag dialogs arrive with their own commands
     }
     if (focusBack)
-        text.setFocus();
+        doc->rtbText()->setFocus();
 }
 
 void WebCommands::divWrap(const QString &align)
@@ -242,7 +244,8 @@ void WebCommands::divWrap(const QString &align)
         return;
     const QString value = QLatin1Char('"') + align + QLatin1Char('"');
     // Coloured, the ">" and the selection stay in the value colour.
-    m_layer.insert(*doc->rtbText(), QStringLiteral("<DIV ALIGN=") + value + QStringLiteral(">{S}</DIV>"),
+    RichTextSink sink(*doc->rtbText());
+    m_layer.insert(sink, QStringLiteral("<DIV ALIGN=") + value + QStringLiteral(">{S}</DIV>"),
                    QStringLiteral("{tag}<DIV{attr} ALIGN={value}") + value + QStringLiteral(">{S}{tag}</DIV{plain}>"));
 }
 
@@ -252,14 +255,15 @@ void WebCommands::attributeClicked(const AttributeButtonRow &row)
     if (!doc)
         return;
     const QString templ = HtmlCatalogue::attributeTemplate(row);
-    m_layer.insert(*doc->rtbText(), templ);
+    RichTextSink sink(*doc->rtbText());
+    m_layer.insert(sink, templ);
     doc->rtbText()->setFocus();
 }
 
 void WebCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    m_layer.saveSelection(*doc->rtbText());
+    m_layer.saveSelection(RichTextSink(*doc->rtbText()));
     if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
         doc->rtbText()->setSelText(QStringLiteral("\t"));
         *handled = true;

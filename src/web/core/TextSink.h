@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Where the insertion layer writes: the selection of a document and the style
+// of what is written next. The editing surface is one; tests use their own.
+class TextSink
+{
+public:
+    virtual ~TextSink() = default;
+
+    // The selection, with '\n' for line breaks.
+    virtual QString selectedText() const = 0;
+    virtual bool hasSelection() const = 0;
+    // Replaces the selection; the text takes the style at the caret and the
+    // caret ends after it.
+    virtual void insertText(const QString &text) = 0;
+    // The style of what is written next (and of the selection, if any).
+    virtual void setStyle(const QColor &color, bool bold) = 0;
+    // Everything written between the two is one step of the history.
+    virtual void beginStep() = 0;
+    virtual void endStep() = 0;
+};
