@@ -96,6 +96,32 @@ private slots:
         QCOMPARE(loadedTitle(doc, [&] { w.menuItem("mDrefresh")->trigger(); }), QStringLiteral("druhý"));
     }
 
+    // While the page shows, keys are the page's: nothing reaches the hidden text.
+    void keysDuringThePreviewNeverEditTheSource()
+    {
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        MainWindow &w = *f.window;
+        QApplication::setActiveWindow(&w);
+        DocWindow *doc = w.documents().docNew();
+        QTest::keyClicks(doc->rtbText()->view(), "<P>doc</P>");
+        doc->document().setChanged(false);
+        const QString title =
+            loadedTitle(doc, [&] { QTest::keyClick(doc->rtbText()->view(), Qt::Key_F12, Qt::ControlModifier); });
+        QVERIFY2(!title.startsWith(u'<'), qPrintable(title));
+        QCOMPARE(doc->view(), DocWindow::View::Preview);
+        QTest::keyClicks(doc->rtbText()->view(), "QQQ");
+        QTest::keyClick(doc->rtbText()->view(), Qt::Key_Space);
+        QTest::keyClick(doc->rtbText()->view(), Qt::Key_PageDown);
+        QCOMPARE(doc->document().text(), QStringLiteral("<P>doc</P>"));
+        QVERIFY(!doc->document().isChanged());
+        QTRY_VERIFY(doc->browser()->isAncestorOf(QApplication::focusWidget()) || doc->browser() == QApplication::focusWidget());
+        // Back to the text: it takes keys again.
+        QTest::keyClick(doc->browser(), Qt::Key_F9, Qt::ControlModifier);
+        QCOMPARE(doc->view(), DocWindow::View::Editing);
+        QTest::keyClicks(doc->rtbText()->view(), "!");
+        QCOMPARE(doc->document().text(), QStringLiteral("<P>doc</P>!"));
+    }
+
     void previewOfASavedDocumentSavesItFirst()
     {
         ShellFixture f;

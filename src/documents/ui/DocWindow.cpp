@@ -3,6 +3,7 @@
 #include "DocLayout.h"
 #include "Ruler.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 
 namespace {
@@ -49,10 +50,18 @@ DocWindow::~DocWindow() = default;
 void DocWindow::setView(View view)
 {
     m_view = view;
-    m_text->setVisible(view != View::Preview);
-    if (QWidget *page = browser())
+    QWidget *page = browser();
+    // While only the page shows, the keys are the page's: the hidden text never
+    // takes one, and activating the window focuses the page.
+    const bool pageOnly = view == View::Preview && page;
+    const bool textHadFocus = m_text->isAncestorOf(QApplication::focusWidget());
+    setFocusProxy(pageOnly ? page : m_text);
+    m_text->setVisible(!pageOnly);
+    if (page)
         page->setVisible(view != View::Editing);
     docLayout();
+    if (pageOnly && (textHadFocus || isActiveWindow()))
+        page->setFocus();
 }
 
 void DocWindow::setPageView(std::unique_ptr<PageView> page)

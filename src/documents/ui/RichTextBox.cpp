@@ -151,6 +151,10 @@ void RichTextBox::attachView(View kind)
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // A hidden surface (the page shown instead) takes no keys and no input text.
+    if (watched == view() && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+        && isHidden())
+        return true;
     if (watched == view() && event->type() == QEvent::KeyPress && !m_sendingKey) {
         auto *key = static_cast<QKeyEvent *>(event);
         bool handled = false;
