@@ -1,7 +1,9 @@
 // typing_bench: start-up, opening a big HTML file and typing into it, measured
 // on the real main window (offscreen platform).
 //
-//   QT_QPA_PLATFORM=offscreen typing_bench [--sizes 1,10] [--chars 2000]
+//   QT_QPA_PLATFORM=offscreen typing_bench [--sizes 1,10] [--chars 2000] [--text]
+//
+// --text names the file ".txt", so it opens in text mode (the same bytes).
 //
 // Every size runs in a child process of its own (--run --size-mb N), so
 // start-up is cold each time and the peak RSS belongs to that size alone. The
@@ -41,6 +43,9 @@
 #include <vector>
 
 namespace {
+
+// The test file's extension: "html" opens in web mode, "txt" in text mode.
+QString g_extension = QStringLiteral("html");
 
 // ---------------------------------------------------------------- seams
 
@@ -285,7 +290,7 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
         std::fprintf(stderr, "typing_bench: cannot copy data/ and help/ into %s\n", qPrintable(root));
         return 2;
     }
-    const QString file = temp.path() + QStringLiteral("/bench-%1mb.html").arg(sizeMb);
+    const QString file = temp.path() + QStringLiteral("/bench-%1mb.%2").arg(sizeMb).arg(g_extension);
     {
         QFile out(file);
         const QByteArray bytes = HtmlWriter(qint64(sizeMb * 1024 * 1024)).write();
@@ -384,7 +389,7 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
                 "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f type_p95_ms=%.3f "
                 "type_max_ms=%.3f enter_mean_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d\n",
                 sizeMb, qlonglong(QFileInfo(file).size()), lines,
-                text->viewKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
+                text->shownKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
                 ms(openCallNs), ms(openNs), rssOpen, hwmOpen, viewWidth, viewHeight, titleNamesFile ? 1 : 0,
                 int(typed.size()), added, ms(typingNs), st.mean, st.median, st.p95, st.max, enter.mean,
                 painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0);
@@ -423,6 +428,8 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars, int doc
                          QString::number(chars), QStringLiteral("--doc-state"), QString::number(docState)};
         if (noWrap)
             args << QStringLiteral("--no-wrap");
+        if (g_extension == QLatin1String("txt"))
+            args << QStringLiteral("--text");
         child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             std::fprintf(stderr, "typing_bench: the %g MB run failed (exit %d)\n", size, child.exitCode());
@@ -493,6 +500,8 @@ int main(int argc, char *argv[])
             emitPath = argv[++i];
         else if (!std::strcmp(argv[i], "--no-wrap"))
             noWrap = true;
+        else if (!std::strcmp(argv[i], "--text"))
+            g_extension = QStringLiteral("txt");
         else if (!std::strcmp(argv[i], "--doc-state") && hasValue)
             docState = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--sizes") && hasValue) {

@@ -137,6 +137,39 @@ private slots:
         QVERIFY(!doc->document().isChanged());
     }
 
+    // A large plain text in text mode is shown by the plain layout, so it opens
+    // and types fast; the first paragraph format brings the rich layout in.
+    void largePlainTextsKeepThePlainLayoutUntilFormatted()
+    {
+        ShellFixture f("[Application]\nTypeWorks=0\n");
+        QApplication::setActiveWindow(f.window.get());
+        QByteArray big;
+        while (big.size() < 400 * 1024)
+            big += "Prostý řádek textu, který nic nezarovnává ani neodsazuje.\n";
+        QVERIFY(f.window->documents().docOpen(f.writeFile("big.txt", big)));
+        DocWindow *doc = f.window->activeDocument();
+        RichTextBox *box = doc->rtbText();
+        QVERIFY(!f.context->shell.webdoc);
+        QCOMPARE(box->viewKind(), RichTextBox::View::Rich);
+        QCOMPARE(box->shownKind(), RichTextBox::View::Plain);
+        box->select(0, 5);
+        QTest::keyClick(box->view(), Qt::Key_B, Qt::ControlModifier); // a character format: still plain
+        QCOMPARE(box->shownKind(), RichTextBox::View::Plain);
+        QCOMPARE(box->selBold(), std::optional(true));
+        QTest::keyClick(box->view(), Qt::Key_E, Qt::ControlModifier); // centred: the rich layout
+        QCOMPARE(box->shownKind(), RichTextBox::View::Rich);
+        QCOMPARE(box->selAlignment(), std::optional(RichTextBox::Alignment::Center));
+        QVERIFY(!doc->document().text().isEmpty());
+        // Web mode and back: the centred paragraph keeps the rich view in text mode.
+        f.window->modes().modeWeb();
+        QCOMPARE(box->shownKind(), RichTextBox::View::Plain);
+        f.window->modes().modeText();
+        QCOMPARE(box->shownKind(), RichTextBox::View::Rich);
+        // Small texts are shown rich as ever.
+        QVERIFY(f.window->documents().docOpen(f.writeFile("small.txt", "short\n")));
+        QCOMPARE(f.window->activeDocument()->rtbText()->shownKind(), RichTextBox::View::Rich);
+    }
+
     // The search field gets the selection's first line, and no more than it can use.
     void aHugeSelectionSeedsTheSearchWithItsFirstLine()
     {

@@ -100,7 +100,17 @@ Document::FileStatus Document::load(const QString &path)
         status.error = file.errorString();
         return status;
     }
-    if (isRtfName(path) && RtfText::looksLikeRtf(bytes)) {
+    const bool rich = isRtfName(path) && RtfText::looksLikeRtf(bytes);
+    DecodedText decoded;
+    if (!rich) {
+        decoded = TextFile::decode(bytes);
+        if (decoded.binary) {
+            status.kind = FileStatus::Kind::Binary;
+            return status;
+        }
+    }
+    emit aboutToLoad(rich);
+    if (rich) {
         // The reader builds the document piece by piece; those pieces are no
         // edits of the user's, so the history starts afresh after them.
         m_text->setUndoRedoEnabled(false);
@@ -108,11 +118,6 @@ Document::FileStatus Document::load(const QString &path)
         m_text->setUndoRedoEnabled(true);
         m_format = TextFormat{};
     } else {
-        DecodedText decoded = TextFile::decode(bytes);
-        if (decoded.binary) {
-            status.kind = FileStatus::Kind::Binary;
-            return status;
-        }
         // The loaded text is one step of the history: undo gives back what was there.
         QTextCursor c(m_text);
         c.beginEditBlock();
@@ -124,6 +129,7 @@ Document::FileStatus Document::load(const QString &path)
     }
     setPath(path);
     setChanged(false);
+    emit loaded();
     return status;
 }
 

@@ -72,6 +72,10 @@ public:
     FileStatus save(const QString &path, Encoding encoding = Encoding::Keep);
 
 signals:
+    // Around the replacing of the content by load(), so views can pick the
+    // layout that suits what comes in; `richText` for an RTF file.
+    void aboutToLoad(bool richText);
+    void loaded();
     void changedMarkChanged(bool changed);
     // The path (and with it the caption) changed.
     void pathChanged(const QString &path);

@@ -1,5 +1,8 @@
 #include "DocumentRules.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
 namespace DocumentRules {
@@ -69,6 +72,25 @@ bool isUnsavedCaption(const QString &caption)
 QString untitledCaption(int number)
 {
     return kUntitled + u' ' + QString::number(number);
+}
+
+bool needsRichLayout(const QTextDocument &document)
+{
+    if (!document.rootFrame()->childFrames().isEmpty()) // tables and other frames
+        return true;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (b.textList())
+            return true;
+        const QTextBlockFormat f = b.blockFormat();
+        const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
+        if ((align & ~(Qt::AlignLeft | Qt::AlignLeading | Qt::AlignAbsolute)) || f.leftMargin() != 0
+            || f.rightMargin() != 0 || f.textIndent() != 0 || f.indent() != 0)
+            return true;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                return true;
+    }
+    return false;
 }
 
 QString mailtoUrl(const QString &plainText)

@@ -1,6 +1,7 @@
 #include "RichTextBox.h"
 
 #include "Document.h"
+#include "DocumentRules.h"
 #include "PlainTextLayout.h"
 #include "RtfText.h"
 
@@ -59,10 +60,21 @@ RichTextBox::RichTextBox(Document &document, QWidget *parent, View view)
     : QWidget(parent)
     , m_model(document)
     , m_document(document.textDocument())
+    , m_requested(view)
 {
     auto *stack = new QStackedLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
-    attachView(view);
+    attachView(suitableView());
+    // A plain text coming in is laid out by the plain view; afterwards the
+    // view that suits the content takes over.
+    connect(&document, &Document::aboutToLoad, this, [this](bool richText) {
+        if (!richText && m_viewKind == View::Rich)
+            attachView(View::Plain);
+    });
+    connect(&document, &Document::loaded, this, [this] {
+        if (const View suitable = suitableView(); suitable != m_viewKind)
+            attachView(suitable);
+    });
 }
 
 RichTextBox::~RichTextBox() = default;
@@ -82,8 +94,23 @@ QWidget *RichTextBox::view() const
 
 void RichTextBox::setViewKind(View view)
 {
-    if (view != m_viewKind)
-        attachView(view);
+    m_requested = view;
+    if (const View suitable = suitableView(); suitable != m_viewKind)
+        attachView(suitable);
+}
+
+RichTextBox::View RichTextBox::suitableView() const
+{
+    constexpr int kLargeText = 256 * 1024;
+    if (m_requested == View::Plain || m_document->characterCount() < kLargeText)
+        return m_requested;
+    return DocumentRules::needsRichLayout(*m_document) ? View::Rich : View::Plain;
+}
+
+void RichTextBox::needRichLayout()
+{
+    if (m_requested == View::Rich && m_viewKind == View::Plain)
+        attachView(View::Rich);
 }
 
 void RichTextBox::attachView(View kind)
@@ -209,6 +236,7 @@ QByteArray RichTextBox::textRtf() const
 
 void RichTextBox::setTextRtf(const QByteArray &rtf)
 {
+    needRichLayout();
     RtfText::read(rtf, m_document);
     setTextCursor(QTextCursor(m_document));
 }
@@ -232,6 +260,7 @@ QMimeData *RichTextBox::selectionMimeData() const
 
 void RichTextBox::setSelRtf(const QByteArray &rtf)
 {
+    needRichLayout();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     RtfText::insert(rtf, cursor);
@@ -477,6 +506,7 @@ std::optional<RichTextBox::Alignment> RichTextBox::selAlignment() const
 
 void RichTextBox::setSelAlignment(Alignment alignment)
 {
+    needRichLayout();
     QTextBlockFormat f;
     f.setAlignment(alignment == Alignment::Right    ? Qt::AlignRight | Qt::AlignAbsolute
                    : alignment == Alignment::Center ? Qt::AlignHCenter
@@ -494,6 +524,7 @@ std::optional<bool> RichTextBox::selBullet() const
 
 void RichTextBox::setSelBullet(bool on)
 {
+    needRichLayout();
     QTextCursor c = textCursor();
     if (on) {
         if (selBullet() != true) {
@@ -527,6 +558,7 @@ std::optional<int> RichTextBox::selIndent() const
 
 void RichTextBox::setSelIndent(int twips)
 {
+    needRichLayout();
     const int hanging = selHangingIndent().value_or(0);
     QTextBlockFormat f;
     f.setLeftMargin((twips + hanging) / kTwipsPerPixel);
@@ -541,6 +573,7 @@ std::optional<int> RichTextBox::selHangingIndent() const
 
 void RichTextBox::setSelHangingIndent(int twips)
 {
+    needRichLayout();
     const int indent = selIndent().value_or(0);
     QTextBlockFormat f;
     f.setLeftMargin((indent + twips) / kTwipsPerPixel);
@@ -555,6 +588,7 @@ std::optional<int> RichTextBox::selRightIndent() const
 
 void RichTextBox::setSelRightIndent(int twips)
 {
+    needRichLayout();
     QTextBlockFormat f;
     f.setRightMargin(twips / kTwipsPerPixel);
     mergeBlockFormat(f);

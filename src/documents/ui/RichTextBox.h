@@ -32,8 +32,14 @@ public:
     explicit RichTextBox(Document &document, QWidget *parent = nullptr, View view = View::Rich);
     ~RichTextBox() override;
 
-    View viewKind() const { return m_viewKind; }
+    // The view the mode asks for. Text mode asks for the rich view, but a large
+    // document of plain paragraphs is shown by the plain view until something
+    // needs the rich layout (alignment, indents, lists, tables, pictures): the
+    // rich layout of a 10 MB text takes seconds, and as long per keystroke.
+    View viewKind() const { return m_requested; }
     void setViewKind(View view);
+    // The view that shows the document now.
+    View shownKind() const { return m_viewKind; }
     // The widget that shows the document now (focus goes there).
     QWidget *view() const;
     QTextDocument *document() const { return m_document; }
@@ -130,6 +136,9 @@ protected:
 private:
     template<typename Fn> auto withView(Fn &&fn) const;
     void attachView(View view);
+    View suitableView() const;
+    // Before a paragraph-level change: the rich view if the mode asks for it.
+    void needRichLayout();
     void mergeCharFormat(const class QTextCharFormat &format);
     void mergeBlockFormat(const class QTextBlockFormat &format);
     template<typename T, typename Get> std::optional<T> charValue(Get get) const;
@@ -140,5 +149,6 @@ private:
     QPointer<QTextEdit> m_rich;
     QPointer<QPlainTextEdit> m_plain;
     View m_viewKind = View::Rich;
+    View m_requested = View::Rich;
     bool m_sendingKey = false;
 };
