@@ -53,6 +53,9 @@ int main(int argc, char *argv[])
     window.startUp();
     window.show();
 
+    // What a crash or a kill left unsaved comes back first; the files named on
+    // the command line open beside it.
+    window.documents().offerRecovery();
     window.documents().openFiles(parser.positionalArguments());
     return QApplication::exec();
 }

@@ -46,6 +46,15 @@ struct Texts
     QString msgSaveFailed = QStringLiteral("Soubor nelze uložit, změny zůstávají v dokumentu:");
     QString msgDoesNotFit = QStringLiteral("Dokument obsahuje znaky, které kódování Windows-1250 neumí uložit.\n"
                                            "Uložit soubor v kódování UTF-8? (Ne: soubor se neuloží.)");
+    QString msgRecoveryOffer = QStringLiteral("Program se minule neukončil správně. Obnovit neuložené dokumenty (%1)?\n"
+                                              "(Ne: zálohy se smažou.)");
+    QString msgRecoveryCorrupt = QStringLiteral("Zálohu dokumentu nelze přečíst, je poškozená, a nebude použita:");
+    QString msgRecoveryNewer = QStringLiteral("Záloha dokumentu pochází z novější verze programu a zůstává nepoužita:");
+    QString msgRecoveryOff = QStringLiteral("Do složky pro zálohy neuložených dokumentů nelze zapisovat, zálohování je vypnuté:");
+    QString msgChangedOnDisk = QStringLiteral("Soubor změnil jiný program:\n%1\n\nNačíst ho znovu? (Ne: ponechat vaši verzi.)");
+    QString msgMissingOnDisk = QStringLiteral("Soubor smazal nebo přesunul jiný program:\n%1\n\n"
+                                              "Dokument zůstává otevřený; uložením se soubor vytvoří znovu.");
+    QString msgOverwriteChanged = QStringLiteral("Soubor od načtení změnil jiný program:\n%1\n\nPřesto ho přepsat vaší verzí?");
     QString msgPreviewMissing = QStringLiteral("Web náhled není k dispozici: modul prohlížeče se nepodařilo načíst.");
 
     QList<FileFilter> gFilterText;

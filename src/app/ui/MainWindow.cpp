@@ -599,6 +599,7 @@ void MainWindow::startUp()
     // The font list can wait until the window is up: listing the screen's fonts is
     // the slowest step of starting and nobody needs it before the first look.
     QTimer::singleShot(0, this, &MainWindow::fillFontCombo);
+    m_documents->startRecovery();
     // The help texts of the step panel and the dictionary join here with their panels.
 }
 
@@ -664,6 +665,7 @@ void MainWindow::exitAtOnce()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_exitAtOnce) {
+        m_documents->endRecovery();
         event->accept();
         return;
     }
@@ -672,6 +674,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     writeSession();
+    m_documents->endRecovery();
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #include "RtfText.h"
 #include "UndoHistory.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,11 @@ namespace {
 bool isRtfName(const QString &path)
 {
     return DocumentRules::savesAsRtf(path);
+}
+
+QByteArray hashOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -128,14 +134,20 @@ Document::FileStatus Document::load(const QString &path)
         m_format = decoded.format;
     }
     setPath(path);
+    remember(bytes);
     setChanged(false);
     emit loaded();
     return status;
 }
 
-Document::FileStatus Document::save(const QString &path, Encoding encoding)
+Document::FileStatus Document::save(const QString &path, Encoding encoding, Overwrite overwrite)
 {
     FileStatus status;
+    if (overwrite == Overwrite::IfUnchanged && !m_path.isEmpty() && QFileInfo(path).absoluteFilePath() == m_path
+        && diskState() == DiskState::Changed) {
+        status.kind = FileStatus::Kind::ChangedOnDisk;
+        return status;
+    }
     QByteArray bytes;
     TextFormat format = m_format;
     if (isRtfName(path)) {
@@ -158,6 +170,66 @@ Document::FileStatus Document::save(const QString &path, Encoding encoding)
     }
     m_format = format;
     setPath(path);
+    remember(bytes);
     setChanged(false);
     return status;
+}
+
+void Document::remember(const QByteArray &bytes)
+{
+    const QFileInfo info(m_path);
+    m_disk = {info.exists(), info.size(), info.lastModified(), hashOf(bytes)};
+}
+
+Document::DiskState Document::diskState()
+{
+    if (m_path.isEmpty())
+        return DiskState::NoFile;
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return m_disk.exists ? DiskState::Missing : DiskState::Same;
+    if (!m_disk.exists || info.size() != m_disk.size)
+        return DiskState::Changed;
+    if (info.lastModified() == m_disk.modified)
+        return DiskState::Same;
+    // Touched, or rewritten with other bytes of the same length: the content decides.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return DiskState::Changed;
+    if (hashOf(file.readAll()) != m_disk.hash)
+        return DiskState::Changed;
+    m_disk.modified = info.lastModified();
+    return DiskState::Same;
+}
+
+void Document::acceptDiskState()
+{
+    if (m_path.isEmpty())
+        return;
+    const QFileInfo info(m_path);
+    QByteArray bytes;
+    if (QFile file(m_path); info.exists() && file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    m_disk = {info.exists(), info.size(), info.lastModified(), hashOf(bytes)};
+}
+
+void Document::restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich)
+{
+    emit aboutToLoad(rich);
+    m_text->setUndoRedoEnabled(false);
+    if (rich) {
+        RtfText::read(content, m_text);
+    } else {
+        QTextCursor c(m_text);
+        c.select(QTextCursor::Document);
+        c.insertText(QString::fromUtf8(content), QTextCharFormat());
+    }
+    m_text->setUndoRedoEnabled(true);
+    m_format = format;
+    if (!path.isEmpty()) {
+        setPath(path);
+        acceptDiskState();
+    }
+    emit loaded();
+    setChanged(true);
 }

@@ -2,6 +2,7 @@
 
 #include "TextFile.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -52,6 +53,7 @@ public:
             Failed,   // could not read or write; `error` says why
             Binary,   // the file holds NUL bytes: not a text file
             DoesNotFit, // the text has characters the file's code page cannot hold
+            ChangedOnDisk, // another program changed the file since it was loaded or saved
         };
         Kind kind = Kind::Ok;
         QString error;
@@ -64,12 +66,27 @@ public:
     FileStatus load(const QString &path);
 
     enum class Encoding { Keep, Utf8 };
+    enum class Overwrite { IfUnchanged, Always };
     // Writes the document atomically: as RTF when the name ends in "rtf" (any
     // case), else as plain text in the document's encoding and line endings, or
     // in UTF-8 when asked. A text that does not fit its code page is not
-    // written (DoesNotFit): the caller asks the user first. On success the path
-    // is the new one and the changed mark is cleared; on failure both stay.
-    FileStatus save(const QString &path, Encoding encoding = Encoding::Keep);
+    // written (DoesNotFit), nor is the document's own file when another program
+    // changed it since (ChangedOnDisk): the caller asks the user first. On
+    // success the path is the new one and the changed mark is cleared; on
+    // failure both stay, and so does the file on disk.
+    FileStatus save(const QString &path, Encoding encoding = Encoding::Keep,
+                    Overwrite overwrite = Overwrite::IfUnchanged);
+
+    // The document's file as another program may have left it.
+    enum class DiskState { Same, Changed, Missing, NoFile };
+    DiskState diskState();
+    // Takes the file as it is now as the known state (the user keeps their
+    // version of a changed or deleted file).
+    void acceptDiskState();
+
+    // Puts back what a recovery journal kept: content, path and storage; the
+    // document is marked changed.
+    void restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich);
 
 signals:
     // Around the replacing of the content by load(), so views can pick the
@@ -82,6 +99,16 @@ signals:
 
 private:
     void setPath(const QString &path);
+    void remember(const QByteArray &bytes);
+
+    // What the document's file held when it was last read or written.
+    struct DiskStamp
+    {
+        bool exists = false;
+        qint64 size = -1;
+        QDateTime modified;
+        QByteArray hash;
+    };
 
     QTextDocument *m_text;
     UndoHistory *m_history;
@@ -89,4 +116,5 @@ private:
     int m_untitledNumber;
     TextFormat m_format;
     bool m_changed = false;
+    DiskStamp m_disk;
 };

@@ -4,6 +4,8 @@
 #include "AppContext.h"
 #include "DocWindow.h"
 #include "DocumentRules.h"
+#include "JournalWriter.h"
+#include "RecoveryJournal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -44,6 +47,112 @@ DocumentController::DocumentController(QMdiArea &area, AppContext &context, Acti
     , m_active(active)
 {
     connect(&area, &QMdiArea::subWindowActivated, this, &DocumentController::activated);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DocumentController::fileChangedOnDisk);
+    // Coming back to the program from another one is when the user learns of
+    // what that other program did to an open file.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            checkDisk(m_active.get());
+    });
+}
+
+DocumentController::~DocumentController() = default;
+
+void DocumentController::startRecovery()
+{
+    m_recovery = std::make_unique<RecoveryStore>(m_context.paths.userData(QStringLiteral("recovery")));
+    if (m_recovery->open())
+        return;
+    m_recovery.reset();
+    m_context.prompts.message(m_context.texts.msgRecoveryOff + QStringLiteral("\n")
+                                  + QDir::toNativeSeparators(m_context.paths.userData(QStringLiteral("recovery"))),
+                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+}
+
+int DocumentController::offerRecovery()
+{
+    if (!m_recovery)
+        return 0;
+    const QList<RecoveryStore::Found> found = m_recovery->orphans();
+    QList<const RecoveryStore::Found *> usable;
+    for (const RecoveryStore::Found &f : found) {
+        if (f.status == Journal::ReadStatus::Ok)
+            usable.append(&f);
+        else
+            tell(f.status == Journal::ReadStatus::Corrupt ? m_context.texts.msgRecoveryCorrupt
+                                                          : m_context.texts.msgRecoveryNewer,
+                 f.file, QString());
+    }
+    int restored = 0;
+    if (!usable.isEmpty()
+        && m_context.prompts.message(m_context.texts.msgRecoveryOffer.arg(usable.size()), m_context.texts.appTitle,
+                                     Prompts::Buttons::YesNo, Prompts::Icon::Question)
+               == Prompts::Answer::Yes) {
+        for (const RecoveryStore::Found *f : usable) {
+            DocWindow *doc = docNew();
+            doc->document().restore(f->entry.path, f->entry.format, f->entry.content, f->entry.rich);
+            doc->rtbText()->select(0, 0);
+            watch(doc);
+            ++restored;
+        }
+    }
+    m_recovery->discardOrphans();
+    return restored;
+}
+
+void DocumentController::endRecovery()
+{
+    if (m_recovery)
+        m_recovery->close();
+}
+
+void DocumentController::watch(DocWindow *doc)
+{
+    const QString path = doc->document().path();
+    if (!path.isEmpty() && QFileInfo::exists(path) && !m_watcher.files().contains(path))
+        m_watcher.addPath(path);
+}
+
+void DocumentController::fileChangedOnDisk(const QString &path)
+{
+    // A file replaced by renaming drops out of the watch list; keep watching it.
+    if (QFileInfo::exists(path) && !m_watcher.files().contains(path))
+        m_watcher.addPath(path);
+    // Our own saves come here too; the disk check sees they match and says nothing.
+    DocWindow *doc = m_active.get();
+    if (doc && doc->document().path() == path && QGuiApplication::applicationState() == Qt::ApplicationActive)
+        QTimer::singleShot(0, this, [this, doc = QPointer<DocWindow>(doc)] { checkDisk(doc); });
+}
+
+void DocumentController::checkDisk(DocWindow *doc)
+{
+    if (!doc || m_checkingDisk)
+        return;
+    m_checkingDisk = true;
+    Document &document = doc->document();
+    const QString shown = QDir::toNativeSeparators(document.path());
+    switch (document.diskState()) {
+    case Document::DiskState::Changed:
+        if (m_context.prompts.message(m_context.texts.msgChangedOnDisk.arg(shown), m_context.texts.appTitle,
+                                      Prompts::Buttons::YesNo, Prompts::Icon::Question)
+            == Prompts::Answer::Yes) {
+            loadInto(doc, document.path());
+        } else {
+            document.acceptDiskState();
+            document.setChanged(true); // theirs is on disk, the user's is here
+        }
+        break;
+    case Document::DiskState::Missing:
+        m_context.prompts.message(m_context.texts.msgMissingOnDisk.arg(shown), m_context.texts.appTitle,
+                                  Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        document.acceptDiskState();
+        document.setChanged(true);
+        break;
+    case Document::DiskState::Same:
+    case Document::DiskState::NoFile:
+        break;
+    }
+    m_checkingDisk = false;
 }
 
 bool DocumentController::dWebNew() const
@@ -61,6 +170,9 @@ DocWindow *DocumentController::docNew()
     ShellState &state = m_context.shell;
     ++state.gDocCount;
     auto *doc = new DocWindow(new Document(state.gDocCount));
+    if (m_recovery)
+        new JournalWriter(doc->document(), m_recovery->fileFor(++m_journals),
+                          [this] { return !m_context.shell.webdoc; }, &doc->document());
 
     // Load sequence of the window.
     if (!QFile::exists(m_context.paths.startPage())) {
@@ -145,6 +257,7 @@ bool DocumentController::loadInto(DocWindow *doc, const QString &path)
     const Document::FileStatus status = doc->document().load(path);
     if (status.ok()) {
         doc->rtbText()->select(0, 0);
+        watch(doc);
         return true;
     }
     const bool binary = status.kind == Document::FileStatus::Kind::Binary;
@@ -183,16 +296,28 @@ bool DocumentController::saveTo(DocWindow *doc, const QString &path)
     // The format follows the name the file gets, so a new document saved as
     // "x.rtf" is rich text and "x.txt" is plain text.
     Document::FileStatus status = doc->document().save(path);
+    Document::Encoding encoding = Document::Encoding::Keep;
+    if (status.kind == Document::FileStatus::Kind::ChangedOnDisk) {
+        // Never over another program's changes without the user's word.
+        const auto answer = m_context.prompts.message(
+            m_context.texts.msgOverwriteChanged.arg(QDir::toNativeSeparators(path)), m_context.texts.appTitle,
+            Prompts::Buttons::YesNo, Prompts::Icon::Warning);
+        if (answer != Prompts::Answer::Yes)
+            return false;
+        status = doc->document().save(path, encoding, Document::Overwrite::Always);
+    }
     if (status.kind == Document::FileStatus::Kind::DoesNotFit) {
         // Never a "?" for the user's text: the file changes its encoding, or stays as it was.
         const auto answer = m_context.prompts.message(m_context.texts.msgDoesNotFit, m_context.texts.appTitle,
                                                       Prompts::Buttons::YesNo, Prompts::Icon::Question);
         if (answer != Prompts::Answer::Yes)
             return false;
-        status = doc->document().save(path, Document::Encoding::Utf8);
+        status = doc->document().save(path, Document::Encoding::Utf8, Document::Overwrite::Always);
     }
-    if (status.ok())
+    if (status.ok()) {
+        watch(doc);
         return true;
+    }
     tell(m_context.texts.msgSaveFailed, path, status.error);
     return false;
 }
@@ -286,6 +411,8 @@ bool DocumentController::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
             writeSetting(m_context.ini, SettingKeys::DocWindowState, QString::number(windowStateOf(sub)));
+            if (const QString path = doc->document().path(); !path.isEmpty())
+                m_watcher.removePath(path);
             if (m_lastActivated == doc)
                 m_lastActivated = nullptr;
             // The close box comes here too; once the window is gone, check what is left.
@@ -309,6 +436,10 @@ void DocumentController::activated(QMdiSubWindow *sub)
     // Every window shows the shell's mode, whichever mode it was made in.
     doc->setTextMode(!m_context.shell.webdoc);
     m_active.announceActivated(doc);
+    QTimer::singleShot(0, this, [this, doc = QPointer<DocWindow>(doc)] {
+        if (doc && doc == m_active.get())
+            checkDisk(doc);
+    });
 }
 
 void DocumentController::requestModeForName(const QString &path)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class ActiveDocument;
+class RecoveryStore;
 class DocWindow;
 class QMdiArea;
 class QMdiSubWindow;
@@ -17,6 +20,19 @@ class DocumentController : public QObject
     Q_OBJECT
 public:
     DocumentController(QMdiArea &area, AppContext &context, ActiveDocument &active, QObject *parent = nullptr);
+    ~DocumentController() override;
+
+    // Starts keeping recovery journals of unsaved documents; tells the user
+    // once when the folder cannot be written.
+    void startRecovery();
+    // Offers the documents a crashed or killed run left unsaved; restored ones
+    // open marked changed. Returns how many were restored.
+    int offerRecovery();
+    // A clean end: the journals go.
+    void endRecovery();
+
+    // Asks about the document's file when another program changed or deleted it.
+    void checkDisk(DocWindow *doc);
 
     DocWindow *docNew();
     // With no path, asks for one. Returns false when nothing was loaded.
@@ -56,9 +72,15 @@ private:
     void requestModeForName(const QString &path);
     QString dialogFolder(const DocWindow *doc) const;
     void tell(const QString &message, const QString &path, const QString &error);
+    void watch(DocWindow *doc);
+    void fileChangedOnDisk(const QString &path);
 
     QMdiArea &m_area;
     AppContext &m_context;
     ActiveDocument &m_active;
     QPointer<DocWindow> m_lastActivated;
+    std::unique_ptr<RecoveryStore> m_recovery;
+    quint64 m_journals = 0;
+    QFileSystemWatcher m_watcher;
+    bool m_checkingDisk = false;
 };
