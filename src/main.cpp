@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 
 #include <unistd.h>
@@ -42,7 +41,7 @@ int main(int argc, char *argv[])
     if (!QFileInfo(shareFolder).isDir())
         shareFolder = QStringLiteral(VORNA_SHARE_DIR);
     AppContext context(AppPaths::forProgram(programFolder, shareFolder), prompts, shell, clock);
-    context.screenFonts = [] { return QFontDatabase::families(); };
+    context.screenFonts = screenFontFamilies;
     // Beside the binary in a build tree; under lib/ once installed, wherever the prefix.
     context.previewModules = {programFolder + QStringLiteral("/vorna_preview.so"),
                               programFolder + QStringLiteral("/" VORNA_MODULE_FROM_BIN "/vorna_preview.so"),

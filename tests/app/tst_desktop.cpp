@@ -1,0 +1,116 @@
+// The program on the desktop: the real font chooser and screen font names.
+#include "DesktopSeams.h"
+#include "FontNames.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QDialog *openChooser()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("fontChooser") && w->isVisible())
+            return static_cast<QDialog *>(w);
+    return nullptr;
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Enter and Escape act on the whole chooser wherever they are pressed in
+    // the font panel; it opens on the font it is given.
+    void fontChooserKeys_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        for (const char *where : {"family list", "family field", "size field"}) {
+            QTest::addRow("Enter in the %s", where) << where << int(Qt::Key_Return) << true;
+            QTest::addRow("Escape in the %s", where) << where << int(Qt::Key_Escape) << false;
+        }
+    }
+    void fontChooserKeys()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        QString family;
+        for (const QString &name : QFontDatabase::families())
+            if (family.isEmpty() && QFontDatabase::styles(name).contains(QStringLiteral("Bold")))
+                family = name;
+        QVERIFY2(!family.isEmpty(), "no font with a bold face");
+        QFont current(family, 14);
+        current.setBold(true);
+
+        QtPrompts prompts;
+        bool stillOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            QDialog *dialog = openChooser();
+            QVERIFY(dialog);
+            auto *panel = dialog->findChild<QFontDialog *>();
+            const auto fields = panel->findChildren<QLineEdit *>();
+            QWidget *target = where == u"family list" ? static_cast<QWidget *>(panel->findChildren<QListView *>().value(0))
+                              : where == u"family field" ? fields.value(0)
+                                                          : fields.value(2);
+            QVERIFY(target);
+            QTest::keyClick(target, Qt::Key(key));
+            // A chooser that is still there is a trap: close it for the next row.
+            QTimer::singleShot(0, dialog, [&stillOpen, dialog] {
+                if (dialog->isVisible()) {
+                    stillOpen = true;
+                    dialog->reject();
+                }
+            });
+        });
+        const std::optional<FontChoice> choice = prompts.fontWithColor(current, Qt::red);
+        QVERIFY2(!stillOpen, "the chooser stayed open");
+        QCOMPARE(choice.has_value(), accepted);
+        if (accepted) {
+            QCOMPARE(choice->font.family(), current.family());
+            QCOMPARE(choice->font.pointSize(), 14);
+            QVERIFY(choice->font.bold());
+            QCOMPARE(choice->color, QColor(Qt::red));
+        }
+    }
+
+    void fontFamiliesWithoutMakers_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("plain names") << QStringList{"DejaVu Sans", "Serif"} << QStringList{"DejaVu Sans", "Serif"};
+        QTest::newRow("makers dropped, each family once, in order")
+            << QStringList{"Arial", "Z003 [UKWN]", "Z003 [URW]", "Courier [Adobe]", "Courier [IBM]", "Z003"}
+            << QStringList{"Arial", "Z003", "Courier"};
+        QTest::newRow("brackets inside a name stay") << QStringList{"Font [Old] Sans"} << QStringList{"Font [Old] Sans"};
+        QTest::newRow("a name that is only brackets stays") << QStringList{"[x]"} << QStringList{"[x]"};
+    }
+    void fontFamiliesWithoutMakers()
+    {
+        QFETCH(QStringList, listed);
+        QTEST(FontNames::families(listed), "families");
+    }
+
+    void screenFontsAreFamilies()
+    {
+        const QStringList fonts = screenFontFamilies();
+        QVERIFY(!fonts.isEmpty());
+        QCOMPARE(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
+        for (const QString &name : fonts)
+            QVERIFY2(!name.endsWith(u']'), qPrintable(name));
+    }
+
+};
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
