@@ -1,6 +1,7 @@
 #include "AppContext.h"
 #include "DesktopSeams.h"
 #include "DocumentController.h"
+#include "Language.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("vorna"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));
     QApplication::setDesktopFileName(QStringLiteral("vorna"));
+    Language::setUp(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kalvi Text Editor"));

@@ -1,13 +1,19 @@
-// The program on the desktop: the real font chooser and screen font names.
+// The program on the desktop: the real font chooser, screen font names, Qt's
+// own texts in Czech and the locale of dates.
+#include "ClockText.h"
 #include "DesktopSeams.h"
 #include "FontNames.h"
+#include "Language.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -110,6 +116,32 @@ private slots:
             QVERIFY2(!name.endsWith(u']'), qPrintable(name));
     }
 
+    void datesInTheSystemsLanguageOrCzech_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("C: Czech") << QLocale::c() << "13.12.26";
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << "13.12.26";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "13.12.26";
+        QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/13/26";
+    }
+    void datesInTheSystemsLanguageOrCzech()
+    {
+        QFETCH(QLocale, system);
+        QTEST(ClockText::date(QDate(2026, 12, 13), Language::programLocale(system)), "date");
+    }
+
+    // Qt's dialogs and edit menus speak Czech once its texts are loaded.
+    void qtsOwnTextsInCzech()
+    {
+        QVERIFY(Language::installQtTranslations(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QPlainTextEdit editor(QStringLiteral("text"));
+        std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+        QCOMPARE(menu->actions().value(0)->text().section(u'\t', 0, 0), QStringLiteral("&Zpět"));
+        QFontDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Vybrat písmo"));
+        QVERIFY(!Language::installQtTranslations(*qApp, QStringLiteral("/nonexistent")));
+    }
 };
 
 QTEST_MAIN(TestDesktop)
