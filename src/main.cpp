@@ -3,6 +3,7 @@
 #include "DocumentController.h"
 #include "Language.h"
 #include "MainWindow.h"
+#include "PlainToolTips.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));
     QApplication::setDesktopFileName(QStringLiteral("vorna"));
     Language::setUp(app);
+    app.installEventFilter(new PlainToolTips(&app));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kalvi Text Editor"));

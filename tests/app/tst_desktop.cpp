@@ -1,21 +1,31 @@
-// The program on the desktop: the real font chooser, screen font names, Qt's
-// own texts in Czech and the locale of dates.
+// The program on the desktop: the real font chooser, screen font names, tool
+// tips, Qt's own texts in Czech and the locale of dates.
 #include "ClockText.h"
 #include "DesktopSeams.h"
+#include "DocumentController.h"
 #include "FontNames.h"
 #include "Language.h"
+#include "ModeController.h"
+#include "PlainToolTips.h"
+#include "ShellFixture.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+#include <QTranslator>
 
 namespace {
 
@@ -25,6 +35,23 @@ QDialog *openChooser()
         if (w->objectName() == QLatin1String("fontChooser") && w->isVisible())
             return static_cast<QDialog *>(w);
     return nullptr;
+}
+
+// What a tool tip shows as the user reads it.
+QString shownToolTip(QWidget *widget)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &help);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) {
+            const QString text = static_cast<QLabel *>(w)->text();
+            QTextDocument shown;
+            Qt::mightBeRichText(text) ? shown.setHtml(text) : shown.setPlainText(text);
+            QToolTip::hideText();
+            return shown.toPlainText();
+        }
+    }
+    return QStringLiteral("<no tip>");
 }
 
 } // namespace
@@ -114,6 +141,34 @@ private slots:
         QCOMPARE(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
         for (const QString &name : fonts)
             QVERIFY2(!name.endsWith(u']'), qPrintable(name));
+    }
+
+    // Tips are shown as written, also when they read like HTML.
+    void toolTipsShowTheirText_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lt") << "tobAtribut/lt" << "&lt;";
+        QTest::newRow("gt") << "tobAtribut/gt" << "&gt;";
+        QTest::newRow("ltgt") << "tobAtribut/ltgt" << "&lt;&gt;";
+        QTest::newRow("amp") << "tobAtribut/amp" << "&amp;";
+        QTest::newRow("plain") << "tobAtribut/left" << "ALIGN=\"left\" (vlevo)";
+        QTest::newRow("a tag first") << "tobHTML/html" << "<HTML> Vymezení dokumentu";
+    }
+    void toolTipsShowTheirText()
+    {
+        QFETCH(QString, button);
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        PlainToolTips tips;
+        qApp->installEventFilter(&tips);
+        f.window->documents().docNew();
+        f.window->modes().modeWeb();
+        const QString bar = button.section(u'/', 0, 0), key = button.section(u'/', 1);
+        auto *toolBar = f.window->findChild<QToolBar *>(bar);
+        QVERIFY(toolBar);
+        QWidget *widget = toolBar->findChild<QWidget *>(key);
+        QVERIFY(widget);
+        QTEST(shownToolTip(widget), "shown");
     }
 
     void datesInTheSystemsLanguageOrCzech_data()
