@@ -20,8 +20,10 @@ int main(int argc, char *argv[])
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // No shared OpenGL context up front: it would load the whole GL stack at
-    // start-up for a preview that may never come. The web engine, loaded later
-    // from its module, runs without it (and says so once on the console).
+    // start-up for a preview that may never come (and would not spare the main
+    // window anything). The web engine, loaded later from its module, makes the
+    // context itself and says once on the console that it came late; its pages
+    // sit in windows of their own, so the main window is never re-created.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorna"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));
