@@ -20,6 +20,7 @@ public:
     QString saveFileName(const QString &, const QList<FileFilter> &, const QString &) override { return {}; }
     std::optional<QColor> color(const QColor &) override { return std::nullopt; }
     std::optional<QFont> font(const QFont &) override { return std::nullopt; }
+    using Prompts::fontWithColor;
     std::optional<FontChoice> fontWithColor() override { return std::nullopt; }
 };
 

@@ -26,7 +26,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -308,7 +307,7 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
     bench::NoShell shell;
     SystemClock systemClock;
     AppContext context(AppPaths(root), prompts, shell, systemClock);
-    context.screenFonts = [] { return QFontDatabase::families(); };
+    context.screenFonts = screenFontFamilies;
 
     // Start: construct, startUp, show, first paint.
     clock.restart();

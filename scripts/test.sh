@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch, and runs every test offscreen.
+# Installs what is missing, builds from scratch, and runs every test offscreen
+# (the x11_* tests start their own Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh

@@ -1,13 +1,14 @@
 #include "AppContext.h"
 #include "DesktopSeams.h"
 #include "DocumentController.h"
+#include "Language.h"
 #include "MainWindow.h"
+#include "PlainToolTips.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 
 #include <unistd.h>
@@ -19,12 +20,16 @@ int main(int argc, char *argv[])
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // No shared OpenGL context up front: it would load the whole GL stack at
-    // start-up for a preview that may never come. The web engine, loaded later
-    // from its module, runs without it (and says so once on the console).
+    // start-up for a preview that may never come (and would not spare the main
+    // window anything). The web engine, loaded later from its module, makes the
+    // context itself and says once on the console that it came late; its pages
+    // sit in windows of their own, so the main window is never re-created.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorna"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));
     QApplication::setDesktopFileName(QStringLiteral("vorna"));
+    Language::setUp(app);
+    app.installEventFilter(new PlainToolTips(&app));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kalvi Text Editor"));
@@ -42,7 +47,7 @@ int main(int argc, char *argv[])
     if (!QFileInfo(shareFolder).isDir())
         shareFolder = QStringLiteral(VORNA_SHARE_DIR);
     AppContext context(AppPaths::forProgram(programFolder, shareFolder), prompts, shell, clock);
-    context.screenFonts = [] { return QFontDatabase::families(); };
+    context.screenFonts = screenFontFamilies;
     // Beside the binary in a build tree; under lib/ once installed, wherever the prefix.
     context.previewModules = {programFolder + QStringLiteral("/vorna_preview.so"),
                               programFolder + QStringLiteral("/" VORNA_MODULE_FROM_BIN "/vorna_preview.so"),

@@ -45,6 +45,15 @@ public:
     virtual std::optional<QFont> font(const QFont &initial) = 0;
     // Font, effects and colour together; starts from the previous choice.
     virtual std::optional<FontChoice> fontWithColor() = 0;
+    // The same, opened on `current` (the selection's font) and `color`; an
+    // invalid colour keeps the previous choice's. Prompts that do not show the
+    // current font answer as above.
+    virtual std::optional<FontChoice> fontWithColor(const QFont &current, const QColor &color = QColor())
+    {
+        Q_UNUSED(current);
+        Q_UNUSED(color);
+        return fontWithColor();
+    }
 };
 
 // The desktop's "open" verb: a file, a web address or a mailto: link.

@@ -8,6 +8,7 @@
 #include "ShellFixture.h"
 #include "StatusBar.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -90,7 +91,12 @@ private slots:
             auto *item = f.window->statusBarWidget()->findChild<QLabel *>(QLatin1String(name));
             QVERIFY2(item && item->isVisible(), name);
             QCOMPARE(item->toolTip(), tooltip);
-            QCOMPARE(item->accessibleName(), tooltip);
+            // A screen reader reads the value a label shows and hears what it
+            // is from the description; a picture is named by its tooltip.
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(item);
+            const bool picture = QByteArray(name).startsWith("img");
+            QCOMPARE(reader->text(QAccessible::Name), picture ? tooltip : item->text());
+            QCOMPARE(reader->text(QAccessible::Description), tooltip);
             const QRect box(item->mapTo(f.window.get(), QPoint()), item->size());
             QVERIFY2(box.left() > previousRight, name);
             previousRight = box.right();
@@ -130,6 +136,9 @@ private slots:
         QTest::keyClick(doc->rtbText()->view(), Qt::Key_Return);
         QTest::keyClicks(doc->rtbText()->view(), "xyz");
         QCOMPARE(counters(f), expected(2, 2, 4, 0));
+        // A screen reader hears the new value, not the label's purpose.
+        auto *line = f.window->statusBarWidget()->findChild<QLabel *>("lblLine");
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QStringLiteral("Řádek: 2"));
 
         // Web mode edits through the other view; the counters still follow.
         f.window->modes().modeWeb();

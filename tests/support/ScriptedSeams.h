@@ -53,6 +53,7 @@ public:
     }
     std::optional<QFont> font(const QFont &) override { return std::nullopt; }
     QQueue<std::optional<FontChoice>> fontChoices; // nullopt (cancel) when empty
+    using Prompts::fontWithColor;
     std::optional<FontChoice> fontWithColor() override
     {
         asked.append({QStringLiteral("fontWithColor"), {}, {}});

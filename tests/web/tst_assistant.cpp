@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -170,6 +171,46 @@ private slots:
         take(panel->cobTag(), "TD");
         QCOMPARE(box->text(), QStringLiteral("<TD"));
         QCOMPARE(f->context->shell.gHtmlTag, QString());
+    }
+
+    void aTypedLanguageIsKept()
+    {
+        start(false);
+        QComboBox *language = panel->cobWebStandard();
+        QVERIFY(language->isEditable());
+        QCOMPARE(language->count(), 2);
+        QCOMPARE(language->itemText(0), QStringLiteral("CSS"));
+        QCOMPARE(language->itemText(1), QStringLiteral("HTML"));
+        QCOMPARE(language->currentText(), QStringLiteral("HTML"));
+
+        language->lineEdit()->selectAll();
+        QTest::keyClicks(language->lineEdit(), "PHP");
+        QTest::keyClick(language->lineEdit(), Qt::Key_Return);
+        QCOMPARE(language->currentText(), QStringLiteral("PHP"));
+        QCOMPARE(language->count(), 2); // the list is not extended by typing
+        box->setFocus();
+        QCOMPARE(language->currentText(), QStringLiteral("PHP"));
+        type("<");
+        QCOMPARE(panel->cobTag()->count(), 0); // "<" means nothing in another language
+    }
+
+    // A list with one empty entry shows it as a row that can be taken; taking
+    // an empty value closes the quote.
+    void anEmptyEntryCanBeTaken()
+    {
+        start(false);
+        type("<");
+        take(panel->cobTag(), "A");
+        type(" ");
+        take(panel->cobAtribut(), "HREF=");
+        type("\"");
+        QListWidget *values = panel->cobHodnota();
+        QVERIFY(values->isVisible());
+        QCOMPARE(values->count(), 1);
+        QCOMPARE(values->currentRow(), 0);
+        QVERIFY(values->visualItemRect(values->item(0)).height() >= values->fontMetrics().height());
+        QTest::keyClick(values, Qt::Key_Return);
+        QCOMPARE(box->text(), QStringLiteral("<A HREF=\"\""));
     }
 
     void listsFillWithoutColourAndNothingHappensInTextMode()

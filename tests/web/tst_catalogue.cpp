@@ -592,6 +592,9 @@ private slots:
         QCOMPARE(str(rows.front().key), u"left"_s);
         QCOMPARE(str(rows.back().key), u"scaron"_s);
         QCOMPARE(str(attributeButton(u"border"_s)->tooltip), u"BORDER=\"0\" (ohraničení)"_s);
+        // Entity buttons show the entity as it is written in a page.
+        for (const auto &[key, shown] : {std::pair{"lt", "&lt;"}, {"gt", "&gt;"}, {"ltgt", "&lt;&gt;"}, {"amp", "&amp;"}})
+            QCOMPARE(str(attributeButton(str(key))->tooltip), str(shown));
     }
 
     // The menu tree in order, menu by menu ("-" a separator); parents come

@@ -89,9 +89,9 @@ private slots:
             << "HR" << words("ALIGN= CLASS= DIR= ID= LANG= NOSHADE SIZE= STYLE= TITLE= WIDTH=");
         QTest::newRow("SCRIPT") << "SCRIPT" << words("DEFER CHARSET= LANGUAGE= SRC= TYPE=");
         QTest::newRow("TITLE") << "TITLE" << words("DIR= LANG=");
-        QTest::newRow("unknown tag") << "BLINK" << QStringList{};
-        QTest::newRow("no tag taken yet") << "" << QStringList{};
-        QTest::newRow("part of the declaration") << "!DOCTYPE" << QStringList{};
+        QTest::newRow("unknown tag: one empty entry") << "BLINK" << QStringList{QString()};
+        QTest::newRow("no tag taken yet") << "" << QStringList{QString()};
+        QTest::newRow("part of the declaration") << "!DOCTYPE" << QStringList{QString()};
     }
     void attributes()
     {
@@ -140,9 +140,10 @@ private slots:
             << "REV=" << "A"
             << words("alternate appendix bookmark chapter contents copyright glossary help index next offline prev "
                      "previous section start stylesheet subsection");
-        QTest::newRow("attribute without list") << "BGCOLOR=" << "BODY" << QStringList{};
-        QTest::newRow("bare attribute") << "NOHREF" << "AREA" << QStringList{};
-        QTest::newRow("no attribute taken yet") << "" << "" << QStringList{};
+        QTest::newRow("attribute without list: one empty entry") << "BGCOLOR=" << "BODY" << QStringList{QString()};
+        QTest::newRow("HREF=") << "HREF=" << "A" << QStringList{QString()};
+        QTest::newRow("bare attribute") << "NOHREF" << "AREA" << QStringList{QString()};
+        QTest::newRow("no attribute taken yet") << "" << "" << QStringList{QString()};
     }
     void values()
     {

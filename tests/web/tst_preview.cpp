@@ -114,7 +114,8 @@ private slots:
         QTest::keyClick(doc->rtbText()->view(), Qt::Key_PageDown);
         QCOMPARE(doc->document().text(), QStringLiteral("<P>doc</P>"));
         QVERIFY(!doc->document().isChanged());
-        QTRY_VERIFY(doc->browser()->isAncestorOf(QApplication::focusWidget()) || doc->browser() == QApplication::focusWidget());
+        // The page has a window of its own inside the document window; the text has no focus.
+        QVERIFY(!doc->rtbText()->isAncestorOf(QApplication::focusWidget()));
         // Back to the text: it takes keys again.
         QTest::keyClick(doc->browser(), Qt::Key_F9, Qt::ControlModifier);
         QCOMPARE(doc->view(), DocWindow::View::Editing);

@@ -1,5 +1,7 @@
 #include "DesktopSeams.h"
 
+#include "FontNames.h"
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -8,7 +10,9 @@
 #include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -104,20 +108,61 @@ std::optional<QFont> QtPrompts::font(const QFont &initial)
     return f;
 }
 
+namespace {
+
+// Qt's font dialog used as a panel. As a dialog of its own it would close just
+// itself on Enter or Escape and leave an empty window behind; here those keys
+// and any close go to the chooser around it.
+class FontPanel : public QFontDialog
+{
+public:
+    FontPanel(QDialog &chooser)
+        : QFontDialog(&chooser)
+        , m_chooser(chooser)
+    {
+        setWindowFlags(Qt::Widget);
+        setOptions(QFontDialog::NoButtons);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->ignore(); // the chooser's own buttons answer these
+            return;
+        default:
+            QFontDialog::keyPressEvent(event);
+        }
+    }
+    void done(int result) override { result == QDialog::Accepted ? m_chooser.accept() : m_chooser.reject(); }
+
+private:
+    QDialog &m_chooser;
+};
+
+} // namespace
+
 std::optional<FontChoice> QtPrompts::fontWithColor()
 {
-    // The standard font chooser with a colour button beside it; it opens on the
-    // previous choice.
+    return fontWithColor(m_lastFont.font, m_lastFont.color);
+}
+
+std::optional<FontChoice> QtPrompts::fontWithColor(const QFont &current, const QColor &initialColor)
+{
+    // The standard font chooser with a colour button beside it.
     QDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("fontChooser"));
     dialog.setWindowTitle(QStringLiteral("Písmo"));
     auto *column = new QVBoxLayout(&dialog);
-    auto *fonts = new QFontDialog(&dialog);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOptions(QFontDialog::NoButtons);
-    fonts->setCurrentFont(m_lastFont.font);
+    auto *fonts = new FontPanel(dialog);
+    fonts->setCurrentFont(current);
     column->addWidget(fonts);
-    QColor color = m_lastFont.color.isValid() ? m_lastFont.color : QColor(Qt::black);
+    QColor color = initialColor.isValid() ? initialColor : m_lastFont.color.isValid() ? m_lastFont.color : QColor(Qt::black);
     auto *colorButton = new QPushButton(QStringLiteral("&Barva..."), &dialog);
+    colorButton->setAutoDefault(false);
     const auto showColor = [&] {
         QPixmap swatch(16, 16);
         swatch.fill(color);
@@ -132,6 +177,7 @@ std::optional<FontChoice> QtPrompts::fontWithColor()
         }
     });
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušit"));
     auto *row = new QHBoxLayout;
     row->addWidget(colorButton);
@@ -142,8 +188,17 @@ std::optional<FontChoice> QtPrompts::fontWithColor()
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    m_lastFont = {fonts->currentFont(), color};
+    // The panel names a family with its maker when two makers share the name;
+    // pages and documents want the family alone.
+    QFont chosen = fonts->currentFont();
+    chosen.setFamily(FontNames::family(chosen.family()));
+    m_lastFont = {chosen, color};
     return m_lastFont;
+}
+
+QStringList screenFontFamilies()
+{
+    return FontNames::families(QFontDatabase::families());
 }
 
 bool DesktopShell::open(const QUrl &url)

@@ -18,6 +18,7 @@ public:
     std::optional<QColor> color(const QColor &initial) override;
     std::optional<QFont> font(const QFont &initial) override;
     std::optional<FontChoice> fontWithColor() override;
+    std::optional<FontChoice> fontWithColor(const QFont &current, const QColor &color = QColor()) override;
 
 private:
     QWidget *m_parent = nullptr;
@@ -35,6 +36,10 @@ class SystemClock : public Clock
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
+
+// The screen's font families in the system's order, without the makers the
+// font database adds to tell same-named families apart ("Z003 [UKWN]").
+QStringList screenFontFamilies();
 
 // "Name (*.a,*.b)" reads well but is not a pattern Qt's dialog understands; the
 // real patterns go in a hidden second bracket.

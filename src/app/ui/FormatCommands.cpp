@@ -168,7 +168,23 @@ void FormatCommands::colorPick()
 void FormatCommands::fontDialog()
 {
     DocWindow *doc = m_active.get();
-    const std::optional<FontChoice> choice = m_context.prompts.fontWithColor();
+    // The chooser starts from the font and colour of the selection.
+    QFont current = doc ? doc->rtbText()->defaultFont() : QFont();
+    QColor color = m_reserve;
+    if (doc) {
+        RichTextBox *text = doc->rtbText();
+        if (const auto name = text->selFontName())
+            current.setFamily(*name);
+        if (const auto size = text->selFontSize())
+            current.setPointSizeF(*size);
+        current.setBold(text->selBold().value_or(false));
+        current.setItalic(text->selItalic().value_or(false));
+        current.setUnderline(text->selUnderline().value_or(false));
+        current.setStrikeOut(text->selStrikeThru().value_or(false));
+        if (const auto c = text->selColor())
+            color = *c;
+    }
+    const std::optional<FontChoice> choice = m_context.prompts.fontWithColor(current, color);
     if (!choice || !doc)
         return;
     RichTextBox *text = doc->rtbText();

@@ -49,15 +49,29 @@ QPixmap logoPicture()
 
 enum class Look { Picture, Label, WhiteLabel };
 
+// A screen reader reads a label's accessible name: for a caption that is the
+// value the user sees ("Řádek: 2"), kept in step with it; the tooltip says what
+// the value is. A picture has no text, so its tooltip names it.
+void showCaption(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
 QLabel *makeItem(QWidget *parent, const char *name, const char *tooltip, Look look, const char *caption = "",
                  double twips = 0, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setToolTip(QString::fromUtf8(tooltip));
-    label->setAccessibleName(label->toolTip());
-    if (look == Look::Picture)
+    label->setAccessibleDescription(label->toolTip());
+    if (look == Look::Picture) {
+        label->setAccessibleName(label->toolTip());
         return label;
+    }
+    showCaption(label, QString::fromUtf8(caption));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(align);
@@ -91,6 +105,7 @@ StatusBar::StatusBar(QWidget *parent)
     m_imgWeb = makeItem(strip, "imgWeb", "", Look::Picture);
     m_imgWeb->setToolTip(kWebAddress);
     m_imgWeb->setAccessibleName(kWebAddress);
+    m_imgWeb->setAccessibleDescription(kWebAddress);
     m_lblFileSize = makeItem(strip, "lblFileSize", "Velikost souboru", Look::WhiteLabel, "0 kB ", 1000,
                              Qt::AlignRight | Qt::AlignVCenter);
     m_imgChange = makeItem(strip, "imgChange", "Uložit změny", Look::Picture);
@@ -131,7 +146,7 @@ bool StatusBar::showsChanged() const
 
 void StatusBar::setFileSizeText(const QString &text)
 {
-    m_lblFileSize->setText(text);
+    showCaption(m_lblFileSize, text);
 }
 
 QString StatusBar::fileSizeText() const
@@ -141,7 +156,7 @@ QString StatusBar::fileSizeText() const
 
 void StatusBar::setDateText(const QString &text)
 {
-    m_lblDate->setText(text);
+    showCaption(m_lblDate, text);
 }
 
 QString StatusBar::dateText() const
@@ -151,7 +166,7 @@ QString StatusBar::dateText() const
 
 void StatusBar::setTimeText(const QString &text)
 {
-    m_lblTime->setText(text);
+    showCaption(m_lblTime, text);
 }
 
 QString StatusBar::timeText() const
@@ -161,7 +176,7 @@ QString StatusBar::timeText() const
 
 void StatusBar::setNameDayText(const QString &text)
 {
-    m_lblNameDay->setText(text);
+    showCaption(m_lblNameDay, text);
 }
 
 QString StatusBar::nameDayText() const
@@ -174,14 +189,10 @@ void StatusBar::setCaret(int lines, int line, int column, int selection)
     if (m_suspended)
         return;
     // Runs on every keystroke: only a label whose number moved is touched.
-    const auto show = [](QLabel *label, const QString &text) {
-        if (label->text() != text)
-            label->setText(text);
-    };
-    show(m_lblTotalLine, QStringLiteral("Celkem řádků: ") + QString::number(lines));
-    show(m_lblLine, QStringLiteral("Řádek: ") + QString::number(line));
-    show(m_lblChar, QStringLiteral("Znak: ") + QString::number(column));
-    show(m_lblSelect, QStringLiteral("Výběr: ") + QString::number(selection));
+    showCaption(m_lblTotalLine, QStringLiteral("Celkem řádků: ") + QString::number(lines));
+    showCaption(m_lblLine, QStringLiteral("Řádek: ") + QString::number(line));
+    showCaption(m_lblChar, QStringLiteral("Znak: ") + QString::number(column));
+    showCaption(m_lblSelect, QStringLiteral("Výběr: ") + QString::number(selection));
 }
 
 void StatusBar::setSuspended(bool suspended)

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "DocumentRules.h"
+#include "FileErrors.h"
 #include "RtfText.h"
 #include "UndoHistory.h"
 
@@ -97,13 +98,13 @@ Document::FileStatus Document::load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         status.kind = FileStatus::Kind::Failed;
-        status.error = file.errorString();
+        status.error = FileErrors::text(file);
         return status;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         status.kind = FileStatus::Kind::Failed;
-        status.error = file.errorString();
+        status.error = FileErrors::text(file);
         return status;
     }
     const bool rich = isRtfName(path) && RtfText::looksLikeRtf(bytes);
@@ -165,7 +166,7 @@ Document::FileStatus Document::save(const QString &path, Encoding encoding, Over
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         status.kind = FileStatus::Kind::Failed;
-        status.error = file.errorString();
+        status.error = FileErrors::text(file);
         return status;
     }
     m_format = format;

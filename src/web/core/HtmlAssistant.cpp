@@ -145,7 +145,7 @@ constexpr ValueRow kValues[] = {
     {"MEDIA=", nullptr, "all|aural|braille|handheld|print|projection|screen|tv|tty"},
     {"METHOD=", nullptr, "get|post"},
     {"NAME=", "META", "author|copyright|date|DC.identifier|description|generator|keywords"},
-    {"NAME=", nullptr, ""},
+    {"NAME=", nullptr, ""}, // stays empty: a name is the author's own
     {"REL=|REV=", nullptr, "(links)"},
     {"RULES=", nullptr, "all|cols|groups|none|rows"},
     {"SCOPE=", nullptr, "col|colgroup|row|rowgroup"},
@@ -209,7 +209,7 @@ QStringList attributes(const QString &tag)
         if (listed(row.tags, tag))
             return expand(row.entries);
     }
-    return {};
+    return {QString()};
 }
 
 QStringList values(const QString &attribute, const QString &tag, const QStringList &fontFamilies)
@@ -218,7 +218,7 @@ QStringList values(const QString &attribute, const QString &tag, const QStringLi
         if (listed(row.attributes, attribute) && (!row.tag || tag == QLatin1String(row.tag)))
             return expand(row.entries, fontFamilies);
     }
-    return {};
+    return {QString()};
 }
 
 } // namespace HtmlAssistant

@@ -385,7 +385,7 @@ constexpr std::array kAttributeButtons = std::to_array<AttributeButtonRow>({
     {"title", "TITLE=\"\" (popisek)", Attr, " TITLE=", "\"\""},
     {"lt", "&lt;", Ent, "&lt", nullptr},
     {"gt", "&gt;", Ent, "&gt", nullptr},
-    {"ltgt", "&lt; &gt;", AttributeKind::WrapEntities, nullptr, nullptr},
+    {"ltgt", "&lt;&gt;", AttributeKind::WrapEntities, nullptr, nullptr},
     {"nbsp", "&nbsp;", Ent, "&nbsp", nullptr},
     {"amp", "&amp;", Ent, "&amp", nullptr},
     {"copy", "&copy;", Ent, "&copy", nullptr},

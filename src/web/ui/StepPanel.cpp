@@ -19,7 +19,12 @@ StepPanel::StepPanel(QWidget *parent)
     setAccessibleName(QStringLiteral("Krokování kódu"));
     m_language->setObjectName(QStringLiteral("cobWebStandard"));
     m_language->setAccessibleName(QStringLiteral("Jazyk kódu"));
-    m_language->addItems({QStringLiteral("HTML"), QStringLiteral("CSS")});
+    // Any other language may be typed in; typing then treats no character
+    // specially, and the list keeps offering the two the program knows.
+    m_language->setEditable(true);
+    m_language->setInsertPolicy(QComboBox::NoInsert);
+    m_language->addItems({QStringLiteral("CSS"), QStringLiteral("HTML")});
+    m_language->setCurrentIndex(1);
     m_help->setObjectName(QStringLiteral("rtbHelp"));
     m_help->setAccessibleName(QStringLiteral("Nápověda k položce"));
     m_help->setReadOnly(true);

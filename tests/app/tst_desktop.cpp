@@ -1,0 +1,203 @@
+// The program on the desktop: the real font chooser, screen font names, tool
+// tips, Qt's own texts in Czech and the locale of dates.
+#include "ClockText.h"
+#include "DesktopSeams.h"
+#include "DocumentController.h"
+#include "FontNames.h"
+#include "Language.h"
+#include "ModeController.h"
+#include "PlainToolTips.h"
+#include "ShellFixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+#include <QTranslator>
+
+namespace {
+
+QDialog *openChooser()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("fontChooser") && w->isVisible())
+            return static_cast<QDialog *>(w);
+    return nullptr;
+}
+
+// What a tool tip shows as the user reads it.
+QString shownToolTip(QWidget *widget)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &help);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) {
+            const QString text = static_cast<QLabel *>(w)->text();
+            QTextDocument shown;
+            Qt::mightBeRichText(text) ? shown.setHtml(text) : shown.setPlainText(text);
+            QToolTip::hideText();
+            return shown.toPlainText();
+        }
+    }
+    return QStringLiteral("<no tip>");
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Enter and Escape act on the whole chooser wherever they are pressed in
+    // the font panel; it opens on the font it is given.
+    void fontChooserKeys_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        for (const char *where : {"family list", "family field", "size field"}) {
+            QTest::addRow("Enter in the %s", where) << where << int(Qt::Key_Return) << true;
+            QTest::addRow("Escape in the %s", where) << where << int(Qt::Key_Escape) << false;
+        }
+    }
+    void fontChooserKeys()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        QString family;
+        for (const QString &name : QFontDatabase::families())
+            if (family.isEmpty() && QFontDatabase::styles(name).contains(QStringLiteral("Bold")))
+                family = name;
+        QVERIFY2(!family.isEmpty(), "no font with a bold face");
+        QFont current(family, 14);
+        current.setBold(true);
+
+        QtPrompts prompts;
+        bool stillOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            QDialog *dialog = openChooser();
+            QVERIFY(dialog);
+            auto *panel = dialog->findChild<QFontDialog *>();
+            const auto fields = panel->findChildren<QLineEdit *>();
+            QWidget *target = where == u"family list" ? static_cast<QWidget *>(panel->findChildren<QListView *>().value(0))
+                              : where == u"family field" ? fields.value(0)
+                                                          : fields.value(2);
+            QVERIFY(target);
+            QTest::keyClick(target, Qt::Key(key));
+            // A chooser that is still there is a trap: close it for the next row.
+            QTimer::singleShot(0, dialog, [&stillOpen, dialog] {
+                if (dialog->isVisible()) {
+                    stillOpen = true;
+                    dialog->reject();
+                }
+            });
+        });
+        const std::optional<FontChoice> choice = prompts.fontWithColor(current, Qt::red);
+        QVERIFY2(!stillOpen, "the chooser stayed open");
+        QCOMPARE(choice.has_value(), accepted);
+        if (accepted) {
+            QCOMPARE(choice->font.family(), current.family());
+            QCOMPARE(choice->font.pointSize(), 14);
+            QVERIFY(choice->font.bold());
+            QCOMPARE(choice->color, QColor(Qt::red));
+        }
+    }
+
+    void fontFamiliesWithoutMakers_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("plain names") << QStringList{"DejaVu Sans", "Serif"} << QStringList{"DejaVu Sans", "Serif"};
+        QTest::newRow("makers dropped, each family once, in order")
+            << QStringList{"Arial", "Z003 [UKWN]", "Z003 [URW]", "Courier [Adobe]", "Courier [IBM]", "Z003"}
+            << QStringList{"Arial", "Z003", "Courier"};
+        QTest::newRow("brackets inside a name stay") << QStringList{"Font [Old] Sans"} << QStringList{"Font [Old] Sans"};
+        QTest::newRow("a name that is only brackets stays") << QStringList{"[x]"} << QStringList{"[x]"};
+    }
+    void fontFamiliesWithoutMakers()
+    {
+        QFETCH(QStringList, listed);
+        QTEST(FontNames::families(listed), "families");
+    }
+
+    void screenFontsAreFamilies()
+    {
+        const QStringList fonts = screenFontFamilies();
+        QVERIFY(!fonts.isEmpty());
+        QCOMPARE(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
+        for (const QString &name : fonts)
+            QVERIFY2(!name.endsWith(u']'), qPrintable(name));
+    }
+
+    // Tips are shown as written, also when they read like HTML.
+    void toolTipsShowTheirText_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lt") << "tobAtribut/lt" << "&lt;";
+        QTest::newRow("gt") << "tobAtribut/gt" << "&gt;";
+        QTest::newRow("ltgt") << "tobAtribut/ltgt" << "&lt;&gt;";
+        QTest::newRow("amp") << "tobAtribut/amp" << "&amp;";
+        QTest::newRow("plain") << "tobAtribut/left" << "ALIGN=\"left\" (vlevo)";
+        QTest::newRow("a tag first") << "tobHTML/html" << "<HTML> Vymezení dokumentu";
+    }
+    void toolTipsShowTheirText()
+    {
+        QFETCH(QString, button);
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        PlainToolTips tips;
+        qApp->installEventFilter(&tips);
+        f.window->documents().docNew();
+        f.window->modes().modeWeb();
+        const QString bar = button.section(u'/', 0, 0), key = button.section(u'/', 1);
+        auto *toolBar = f.window->findChild<QToolBar *>(bar);
+        QVERIFY(toolBar);
+        QWidget *widget = toolBar->findChild<QWidget *>(key);
+        QVERIFY(widget);
+        QTEST(shownToolTip(widget), "shown");
+    }
+
+    void datesInTheSystemsLanguageOrCzech_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("C: Czech") << QLocale::c() << "13.12.26";
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << "13.12.26";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "13.12.26";
+        QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/13/26";
+    }
+    void datesInTheSystemsLanguageOrCzech()
+    {
+        QFETCH(QLocale, system);
+        QTEST(ClockText::date(QDate(2026, 12, 13), Language::programLocale(system)), "date");
+    }
+
+    // Qt's dialogs and edit menus speak Czech once its texts are loaded.
+    void qtsOwnTextsInCzech()
+    {
+        QVERIFY(Language::installQtTranslations(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QPlainTextEdit editor(QStringLiteral("text"));
+        std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+        QCOMPARE(menu->actions().value(0)->text().section(u'\t', 0, 0), QStringLiteral("&Zpět"));
+        QFontDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Vybrat písmo"));
+        QVERIFY(!Language::installQtTranslations(*qApp, QStringLiteral("/nonexistent")));
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
