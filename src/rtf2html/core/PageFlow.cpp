@@ -28,11 +28,7 @@ void PageFlow::paragraph(QStringView style, QStringView content)
 {
     closeLists(0);
     m_html += u"<p";
-    if (!style.isEmpty()) {
-        m_html += u" style=\"";
-        m_html += style;
-        m_html += u'"';
-    }
+    appendStyle(style);
     m_html += u'>';
     m_html += content;
     m_html += u"</p>\n";
@@ -73,11 +69,7 @@ void PageFlow::item(const Item &item, QStringView style, QStringView content)
         m_html += QStringLiteral(" value=\"%1\"").arg(item.shown);
         list.next = item.shown;
     }
-    if (!style.isEmpty()) {
-        m_html += u" style=\"";
-        m_html += style;
-        m_html += u'"';
-    }
+    appendStyle(style);
     m_html += u'>';
     m_html += content;
     list.fresh = false;
@@ -88,6 +80,15 @@ void PageFlow::item(const Item &item, QStringView style, QStringView content)
     // A new item of a level starts its sublevels' numbers again.
     for (int level = item.level + 1; level < 9; ++level)
         m_numbers.remove(key(item.list, level));
+}
+
+void PageFlow::appendStyle(QStringView style)
+{
+    if (style.isEmpty())
+        return;
+    m_html += u" style=\"";
+    m_html += style;
+    m_html += u'"';
 }
 
 void PageFlow::openList(int list, Style style, int start)

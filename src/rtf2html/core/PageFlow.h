@@ -43,6 +43,7 @@ private:
     };
 
     void openList(int list, RtfLists::Style style, int start);
+    void appendStyle(QStringView style);
     void closeLists(size_t keep);
 
     QString m_html;

@@ -62,12 +62,14 @@ bool isAsciiLetter(char16_t c)
     return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
 }
 
-// The last run of ASCII letters in the label.
-QStringView lastLetters(QStringView label)
+// The last run of ASCII letters in the label; after with what follows it.
+QStringView lastLetters(QStringView label, QStringView *after = nullptr)
 {
     qsizetype end = label.size();
     while (end > 0 && !isAsciiLetter(label[end - 1].unicode()))
         --end;
+    if (after)
+        *after = label.sliced(end);
     qsizetype begin = end;
     while (begin > 0 && isAsciiLetter(label[begin - 1].unicode()))
         --begin;
@@ -106,8 +108,10 @@ Style styleOfLabel(QStringView label)
         if (c.isDigit())
             return Style::Decimal;
     }
-    const QStringView letters = lastLetters(label);
-    if (letters.isEmpty())
+    QStringView after;
+    const QStringView letters = lastLetters(label, &after);
+    // "a." and "b)" count; a lone "o" is the bullet some fonts draw.
+    if (letters.isEmpty() || !(after.startsWith(u'.') || after.startsWith(u')')))
         return Style::Bullet;
     const bool upper = letters[0].isUpper();
     // "i." and "ii." open roman lists; a lone "c." or "v." is more likely a letter.
