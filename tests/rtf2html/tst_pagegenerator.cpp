@@ -1,4 +1,5 @@
 // RTF documents to complete HTML pages.
+#include "Fixtures.h"
 #include "HtmlText.h"
 #include "PageCheck.h"
 #include "PageGenerator.h"
@@ -9,12 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString pageOf(const QByteArray &rtf)
 {
@@ -33,15 +28,7 @@ private slots:
     // Each folder is what the command writes for input.rtf as expected.html:
     // the page and the picture files beside it. An options file may ask for
     // --inline-images.
-    void fixtures_data()
-    {
-        QTest::addColumn<QString>("folder");
-        const QDir root(QStringLiteral(VORNA_FIXTURES "/rtf2html-document"));
-        const QStringList cases = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QVERIFY(!cases.isEmpty());
-        for (const QString &name : cases)
-            QTest::newRow(qPrintable(name)) << root.filePath(name);
-    }
+    void fixtures_data() { addFixtureRows("rtf2html-document"); }
     void fixtures()
     {
         QFETCH(QString, folder);
@@ -152,8 +139,9 @@ private slots:
         QTest::newRow("letters past z") << "AB." << Style::UpperAlpha << 28;
         QTest::newRow("roman") << "iv." << Style::LowerRoman << 4;
         QTest::newRow("roman one") << "I." << Style::UpperRoman << 1;
-        QTest::newRow("long roman") << "MCMXCIV" << Style::UpperRoman << 1994;
+        QTest::newRow("long roman") << "MCMXCIV." << Style::UpperRoman << 1994;
         QTest::newRow("bullet") << QStringLiteral("\u2022") << Style::Bullet << -1;
+        QTest::newRow("a letter drawn as a bullet") << "o" << Style::Bullet << -1;
     }
     void labels()
     {
@@ -175,11 +163,7 @@ private slots:
     void largeDocument()
     {
         // One pass over the text: a few megabytes must not stall (speed is the benchmark's job).
-        QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 A;}}";
-        const QByteArray line = "\\pard\\f0\\fs24 Word {\\b bold} caf\\'e9 \\u269?\\par\r\n";
-        for (int i = 0; i < 60000; ++i)
-            rtf += line;
-        rtf += "}";
+        const QByteArray rtf = manyParagraphs(60000);
         const QString page = pageOf(rtf);
         QCOMPARE(page.count(QStringLiteral("</p>")), 60000);
     }
