@@ -1,4 +1,6 @@
 // The vorna-rtf2html command, run as a program on real files.
+#include "PageCheck.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -39,6 +41,19 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray fixturePicture(const char *name)
+{
+    return fileBytes(QStringLiteral(VORNA_FIXTURES "/rtf2html-document/pictures/") + QLatin1String(name));
+}
+
+// A document with a PNG picture in hex and a JPEG one as binary data.
+QByteArray picturesDocument()
+{
+    const QByteArray jpeg = fixturePicture("expected-2.jpg");
+    return "{\\rtf1\\ansi A {\\pict\\pngblip " + fixturePicture("expected-1.png").toHex() + "} and {\\pict\\jpegblip\\bin"
+        + QByteArray::number(jpeg.size()) + " " + jpeg + "}\\par}";
 }
 
 mode_t typeOf(const QString &path)
@@ -83,6 +98,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         putFile(path("page.rtf"), kPage);
+        putFile(path("pic.rtf"), picturesDocument());
     }
 
     void converts()
@@ -111,6 +127,10 @@ private slots:
         QTest::newRow("folder output lands on another input")
             << QStringList{"-o", "out", "page.rtf", "out/page.html"} << QString();
         QTest::newRow("standard output appends to the input") << QStringList{"page.rtf"} << QStringLiteral("page.rtf");
+        QTest::newRow("a picture beside the page lands on the input")
+            << QStringList{"--document", "pic.rtf", "shot.html"} << QString();
+        QTest::newRow("a picture in the folder lands on the input")
+            << QStringList{"--document", "-o", "out", "pic.rtf"} << QString();
     }
     void neverWritesOverAnInput()
     {
@@ -123,6 +143,9 @@ private slots:
         putFile(path("x.html"), kPage);
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("out")));
         putFile(path("out/page.html"), kPage);
+        QVERIFY(QFile::link(QStringLiteral("pic.rtf"), path("shot-1.png")));
+        QCOMPARE(::link(QFile::encodeName(path("pic.rtf")).constData(), QFile::encodeName(path("out/pic-1.png")).constData()),
+                 0);
         const QMap<QString, QByteArray> before = snapshot(m_dir->path());
 
         const Run result = run(args, standardOutput);
@@ -131,15 +154,27 @@ private slots:
         QCOMPARE(snapshot(m_dir->path()), before);
     }
 
+    void writesIntoAFifo_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("fragment") << QStringList{"page.rtf", "pipe.html"} << QByteArray("Hello <strong>world</strong>");
+        // Nothing is put beside a FIFO: its pictures go into the page.
+        QTest::newRow("page with pictures")
+            << QStringList{"--document", "pic.rtf", "pipe.html"} << QByteArray("src=\"data:image/png;base64,");
+    }
     void writesIntoAFifo()
     {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, content);
         const QString fifo = path("pipe.html");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         // Opened first and without blocking, so the command finds a reader.
         const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
 
-        const Run result = run({"page.rtf", "pipe.html"});
+        const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+        const Run result = run(args);
         QByteArray received;
         char buffer[4096];
         for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
@@ -147,8 +182,9 @@ private slots:
         ::close(reader);
 
         QCOMPARE(result.exitCode, 0);
-        QVERIFY(received.contains("Hello <strong>world</strong>"));
+        QVERIFY(received.contains(content));
         QCOMPARE(typeOf(fifo), mode_t(S_IFIFO));
+        QCOMPARE(snapshot(m_dir->path()).keys(), before.keys());
     }
 
     void devices_data()
@@ -191,6 +227,65 @@ private slots:
                  qPrintable(result.err));
         QVERIFY(fileBytes(path("out/x.html")).contains("First"));
         QVERIFY(fileBytes(path("out/page.html")).contains("Hello"));
+    }
+
+    void pagesAndTheirPictures_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("page"); // empty: standard output
+        QTest::addColumn<QStringList>("pictures");
+
+        QTest::newRow("beside the page") << QStringList{"--document", "pic.rtf", "site.html"} << "site.html"
+                                         << QStringList{"site-1.png", "site-2.jpg"};
+        QTest::newRow("inline on request") << QStringList{"--document", "--inline-images", "pic.rtf", "site.html"}
+                                           << "site.html" << QStringList();
+        QTest::newRow("inline on standard output") << QStringList{"--document", "pic.rtf"} << QString() << QStringList();
+        QTest::newRow("one folder for several inputs")
+            << QStringList{"--document", "-o", "out", "pic.rtf", "page.rtf"} << "out/pic.html"
+            << QStringList{"out/pic-1.png", "out/pic-2.jpg"};
+    }
+    void pagesAndTheirPictures()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, page);
+        QFETCH(QStringList, pictures);
+        const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+
+        const Run result = run(args);
+        QCOMPARE(result.exitCode, 0);
+        const QByteArray html = page.isEmpty() ? result.out : fileBytes(m_dir->filePath(page));
+        QCOMPARE(pageProblem(QString::fromUtf8(html)), QString());
+        QVERIFY(html.contains("<title>pic</title>"));
+
+        QStringList added = snapshot(m_dir->path()).keys();
+        for (const QString &old : before.keys())
+            added.removeOne(old);
+        added.removeOne(QStringLiteral("out"));
+        added.removeOne(QStringLiteral("out/page.html"));
+        QStringList expected = pictures;
+        if (!page.isEmpty())
+            expected << page;
+        expected.sort();
+        QCOMPARE(added, expected);
+
+        const QByteArray png = fixturePicture("expected-1.png");
+        const QByteArray jpeg = fixturePicture("expected-2.jpg");
+        if (pictures.isEmpty()) {
+            QVERIFY(html.contains("src=\"data:image/png;base64," + png.toBase64() + '"'));
+            QVERIFY(html.contains("src=\"data:image/jpeg;base64," + jpeg.toBase64() + '"'));
+        }
+        for (const QString &picture : pictures) {
+            QCOMPARE(fileBytes(m_dir->filePath(picture)), picture.endsWith(QLatin1String(".png")) ? png : jpeg);
+            QVERIFY(html.contains("src=\"" + QFileInfo(picture).fileName().toUtf8() + '"'));
+        }
+    }
+
+    void inlineImagesNeedAPage()
+    {
+        const Run result = run({"--inline-images", "pic.rtf", "site.html"});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(QLatin1String("--document")), qPrintable(result.err));
+        QVERIFY(!QFile::exists(path("site.html")));
     }
 
 private:

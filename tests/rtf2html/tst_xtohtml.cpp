@@ -1,8 +1,7 @@
 // RTF documents to HTML fragments.
+#include "Fixtures.h"
 #include "XToHtml.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 namespace {
@@ -20,27 +19,13 @@ QString para(const QString &html)
     return QStringLiteral("<p align=\"left\">") + html + QStringLiteral("</p>");
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestXToHtml : public QObject
 {
     Q_OBJECT
 private slots:
-    void fixtures_data()
-    {
-        QTest::addColumn<QString>("folder");
-        const QDir root(QStringLiteral(VORNA_FIXTURES "/rtf2html"));
-        const QStringList cases = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QVERIFY(!cases.isEmpty());
-        for (const QString &name : cases)
-            QTest::newRow(qPrintable(name)) << root.filePath(name);
-    }
+    void fixtures_data() { addFixtureRows("rtf2html"); }
     void fixtures()
     {
         QFETCH(QString, folder);
@@ -153,11 +138,7 @@ private slots:
     void largeDocument()
     {
         // One pass over the text: a few megabytes must not stall (speed is the benchmark's job).
-        QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 A;}}";
-        const QByteArray line = "\\pard\\f0\\fs24 Word {\\b bold} caf\\'e9 \\u269?\\par\r\n";
-        for (int i = 0; i < 60000; ++i)
-            rtf += line;
-        rtf += "}";
+        const QByteArray rtf = manyParagraphs(60000);
         XToHtml converter;
         QVERIFY(converter.convertRTF(QByteArrayView(rtf)));
         QCOMPARE(converter.HTML().count(QStringLiteral("</p>")), 60000);

@@ -1,4 +1,5 @@
-// vorna-rtf2html IN.rtf [OUT.html]  |  vorna-rtf2html -o DIR IN.rtf...
+// vorna-rtf2html [--document [--inline-images]] IN.rtf [OUT.html]  |  ... -o DIR IN.rtf...
+#include "PageGenerator.h"
 #include "XToHtml.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,12 +25,29 @@
 namespace {
 
 const char *const kUsage =
-    "Usage: vorna-rtf2html IN.rtf [OUT.html]\n"
-    "       vorna-rtf2html -o DIR IN.rtf [IN.rtf...]\n"
+    "Usage: vorna-rtf2html [--document [--inline-images]] IN.rtf [OUT.html]\n"
+    "       vorna-rtf2html [--document [--inline-images]] -o DIR IN.rtf [IN.rtf...]\n"
     "Converts RTF to an HTML fragment (UTF-8). Without OUT the HTML goes to standard output;\n"
     "with -o each IN.rtf becomes DIR/IN.html.\n"
+    "--document writes a complete HTML5 page instead; its PNG and JPEG pictures are\n"
+    "written beside it as OUT-1.png, OUT-2.jpg... or, with --inline-images or on\n"
+    "standard output, put into the page itself.\n"
     "An output that is one of the inputs is refused, and so is a second input whose\n"
-    "output an earlier one has written. The exit status is 0 when everything was written.\n";
+    "output an earlier one has written; pictures follow the same rules. The exit status\n"
+    "is 0 when everything was written.\n";
+
+struct Settings
+{
+    bool document = false;
+    bool inlineImages = false;
+};
+
+// One converted input: the HTML and, for a page, the picture files it links to.
+struct Converted
+{
+    QByteArray html;
+    std::vector<PageGenerator::Picture> pictures;
+};
 
 void complain(const QString &what)
 {
@@ -68,8 +87,16 @@ std::optional<FileId> standardOutputFile()
     return FileId{info.st_dev, info.st_ino};
 }
 
-// Reads and converts one file; the HTML goes to html, or a message to stderr.
-bool convertFile(const QString &path, QByteArray &html)
+// A device, FIFO or socket: written in place, and nothing is put beside it.
+bool isSpecialFile(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// Reads and converts one file for target (empty: standard output); the result
+// goes to converted, or a message to stderr.
+bool convertFile(const QString &path, const Settings &settings, const QString &target, Converted &converted)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -77,13 +104,27 @@ bool convertFile(const QString &path, QByteArray &html)
         return false;
     }
     const QByteArray rtf = in.readAll();
-    XToHtml converter;
-    if (!converter.convertRTF(QByteArrayView(rtf))) {
-        complain(QStringLiteral("%1: %2").arg(path, converter.errorDetail()));
+    if (!settings.document) {
+        XToHtml converter;
+        if (!converter.convertRTF(QByteArrayView(rtf))) {
+            complain(QStringLiteral("%1: %2").arg(path, converter.errorDetail()));
+            return false;
+        }
+        converted.html = converter.HTML().toUtf8();
+        converted.html += '\n';
+        return true;
+    }
+    PageGenerator::Options options;
+    options.title = QFileInfo(path).completeBaseName();
+    if (!settings.inlineImages && !target.isEmpty() && !isSpecialFile(target))
+        options.pictureBase = QFileInfo(target).completeBaseName();
+    PageGenerator generator;
+    if (!generator.convert(QByteArrayView(rtf), options)) {
+        complain(QStringLiteral("%1: %2").arg(path, generator.errorDetail()));
         return false;
     }
-    html = converter.HTML().toUtf8();
-    html += '\n';
+    converted.html = generator.page().toUtf8();
+    converted.pictures = generator.pictures();
     return true;
 }
 
@@ -140,42 +181,88 @@ bool writeStandardOutput(const QByteArray &data)
     return true;
 }
 
+// The files a run must not write: its inputs, and what it has written already.
+class Targets
+{
+public:
+    explicit Targets(const QStringList &inputs)
+    {
+        for (const QString &input : inputs) {
+            if (const std::optional<FileId> id = fileId(input))
+                m_inputs << *id;
+        }
+    }
+
+    // True when input's result may go to target; otherwise says why not.
+    bool allowed(const QString &input, const QString &target) const
+    {
+        const std::optional<FileId> id = fileId(target);
+        if (!id)
+            return true;
+        if (m_inputs.contains(*id)) {
+            complain(QStringLiteral("%1: not converted: the output %2 is an input file").arg(input, target));
+            return false;
+        }
+        const auto earlier =
+            std::find_if(m_written.cbegin(), m_written.cend(), [&](const auto &entry) { return entry.first == *id; });
+        if (earlier != m_written.cend()) {
+            complain(
+                QStringLiteral("%1: not converted: %2 already holds the result of %3").arg(input, target, earlier->second));
+            return false;
+        }
+        return true;
+    }
+
+    void wrote(const QString &input, const QString &target)
+    {
+        if (const std::optional<FileId> id = fileId(target))
+            m_written.append({*id, input});
+    }
+
+private:
+    QList<FileId> m_inputs;
+    QList<std::pair<FileId, QString>> m_written; // output file, the input it came from
+};
+
+// The pictures of a page go beside it, all checked before any is written, so
+// that a refused one leaves no half set behind.
+bool writePictures(const QString &input, const QString &page, const Converted &converted, Targets &targets)
+{
+    const QDir folder = QFileInfo(page).dir();
+    for (const PageGenerator::Picture &picture : converted.pictures) {
+        if (!targets.allowed(input, folder.filePath(picture.fileName)))
+            return false;
+    }
+    for (const PageGenerator::Picture &picture : converted.pictures) {
+        const QString path = folder.filePath(picture.fileName);
+        if (!writeFile(path, picture.data))
+            return false;
+        targets.wrote(input, path);
+    }
+    return true;
+}
+
+// Pictures first: once the page is there, so is everything it links to.
+bool writeConverted(const QString &input, const QString &page, const Converted &converted, Targets &targets)
+{
+    if (!writePictures(input, page, converted, targets) || !writeFile(page, converted.html))
+        return false;
+    targets.wrote(input, page);
+    return true;
+}
+
 // -o DIR: each input becomes DIR/<base name>.html. Nothing is written over an
 // input, and an output written in this run is never replaced by a later input's.
-bool convertInto(const QString &outDir, const QStringList &inputs)
+bool convertInto(const QString &outDir, const QStringList &inputs, const Settings &settings)
 {
-    QList<FileId> inputIds;
-    for (const QString &input : inputs) {
-        if (const std::optional<FileId> id = fileId(input))
-            inputIds << *id;
-    }
-    QList<std::pair<FileId, QString>> written; // output file, the input it came from
-
+    Targets targets(inputs);
     bool allOk = true;
     for (const QString &input : inputs) {
         const QString target = QDir(outDir).filePath(QFileInfo(input).completeBaseName() + QLatin1String(".html"));
-        if (const std::optional<FileId> targetId = fileId(target)) {
-            if (inputIds.contains(*targetId)) {
-                complain(QStringLiteral("%1: not converted: the output %2 is an input file").arg(input, target));
-                allOk = false;
-                continue;
-            }
-            const auto earlier = std::find_if(written.cbegin(), written.cend(),
-                                              [&](const auto &entry) { return entry.first == *targetId; });
-            if (earlier != written.cend()) {
-                complain(QStringLiteral("%1: not converted: %2 already holds the result of %3")
-                             .arg(input, target, earlier->second));
-                allOk = false;
-                continue;
-            }
-        }
-        QByteArray html;
-        if (!convertFile(input, html) || !writeFile(target, html)) {
+        Converted converted;
+        if (!targets.allowed(input, target) || !convertFile(input, settings, target, converted)
+            || !writeConverted(input, target, converted, targets))
             allOk = false;
-            continue;
-        }
-        if (const std::optional<FileId> id = fileId(target))
-            written.append({*id, input});
     }
     return allOk;
 }
@@ -195,8 +282,13 @@ int main(int argc, char **argv)
 
     QString outDir;
     QStringList inputs;
+    Settings settings;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("-o")) {
+        if (args[i] == QLatin1String("--document")) {
+            settings.document = true;
+        } else if (args[i] == QLatin1String("--inline-images")) {
+            settings.inlineImages = true;
+        } else if (args[i] == QLatin1String("-o")) {
             if (i + 1 >= args.size()) {
                 complain(QStringLiteral("-o needs a folder"));
                 std::fputs(kUsage, stderr);
@@ -212,6 +304,12 @@ int main(int argc, char **argv)
         }
     }
 
+    if (settings.inlineImages && !settings.document) {
+        complain(QStringLiteral("--inline-images goes with --document"));
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+
     if (!outDir.isEmpty()) {
         if (inputs.isEmpty()) {
             complain(QStringLiteral("no input files"));
@@ -222,7 +320,7 @@ int main(int argc, char **argv)
             complain(QStringLiteral("%1: cannot create the folder").arg(outDir));
             return 1;
         }
-        return convertInto(outDir, inputs) ? 0 : 1;
+        return convertInto(outDir, inputs, settings) ? 0 : 1;
     }
 
     if (inputs.isEmpty() || inputs.size() > 2) {
@@ -239,10 +337,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QByteArray html;
-    if (!convertFile(inputs[0], html))
+    const QString target = inputs.size() == 2 ? inputs[1] : QString();
+    Converted converted;
+    if (!convertFile(inputs[0], settings, target, converted))
         return 1;
-    if (inputs.size() == 2)
-        return writeFile(inputs[1], html) ? 0 : 1;
-    return writeStandardOutput(html) ? 0 : 1;
+    if (target.isEmpty())
+        return writeStandardOutput(converted.html) ? 0 : 1;
+    Targets targets(inputs.mid(0, 1));
+    return writeConverted(inputs[0], target, converted, targets) ? 0 : 1;
 }

@@ -20,7 +20,7 @@ const Table &commands()
     static const Table table = [] {
         Table t;
         // Destinations whose content is never document text.
-        add(t, {u"stylesheet", u"info", u"header", u"headerl", u"headerr", u"headerf", u"footer", u"footerl",
+        add(t, {u"stylesheet", u"header", u"headerl", u"headerr", u"headerf", u"footer", u"footerl",
                 u"footerr", u"footerf", u"footnote", u"annotation", u"atnid", u"atnauthor", u"atndate", u"atnref",
                 u"xe", u"tc", u"tcn", u"txe", u"rxe", u"bkmkstart", u"bkmkend", u"objdata", u"objclass",
                 u"objname", u"revtbl", u"rsidtbl", u"generator", u"filetbl", u"themedata",
@@ -29,7 +29,7 @@ const Table &commands()
                 u"sn", u"sv", u"ftnsep", u"ftnsepc", u"aftnsep", u"aftnsepc", u"userprops", u"listpicture",
                 u"datafield", u"formfield", u"wgrffmtfilter", u"defchp", u"defpap", u"blipuid",
                 u"passwordhash", u"mhtmltag", u"htmltag", u"comment", u"company", u"author", u"operator",
-                u"title", u"subject", u"keywords", u"doccomm", u"do", u"falt", u"panose", u"fname",
+                u"subject", u"keywords", u"doccomm", u"do", u"falt", u"panose", u"fname",
                 u"nonesttables", u"leveltext", u"levelnumbers"},
             Cmd::Skip);
         add(t, {u"rtf"}, Cmd::Rtf);
@@ -47,6 +47,8 @@ const Table &commands()
         add(t, {u"ud"}, Cmd::Ud);
         add(t, {u"object"}, Cmd::Object);
         add(t, {u"result"}, Cmd::Result);
+        add(t, {u"info"}, Cmd::Info);
+        add(t, {u"title"}, Cmd::Title);
         add(t, {u"listtable"}, Cmd::ListTable);
         add(t, {u"listoverridetable"}, Cmd::ListOverrideTable);
 
@@ -59,6 +61,8 @@ const Table &commands()
         add(t, {u"uc"}, Cmd::Uc);
         add(t, {u"u"}, Cmd::U);
         add(t, {u"bin"}, Cmd::Bin);
+        add(t, {u"deflang"}, Cmd::DefLang);
+        add(t, {u"lang"}, Cmd::Lang);
 
         add(t, {u"par"}, Cmd::Par);
         add(t, {u"sect"}, Cmd::Sect);
@@ -122,6 +126,7 @@ const Table &commands()
         add(t, {u"listoverride"}, Cmd::ListOverride);
         add(t, {u"listid"}, Cmd::ListId);
         add(t, {u"levelnfc", u"levelnfcn"}, Cmd::LevelNfc);
+        add(t, {u"levelstartat"}, Cmd::LevelStartAt);
         add(t, {u"pnlvlblt"}, Cmd::PnLvlBlt);
         add(t, {u"pnlvlbody"}, Cmd::PnLvlBody);
         add(t, {u"pnlvlcont"}, Cmd::PnLvlCont);
@@ -131,6 +136,7 @@ const Table &commands()
         add(t, {u"pnucltr"}, Cmd::PnUcLtr);
         add(t, {u"pnlcrm"}, Cmd::PnLcRm);
         add(t, {u"pnucrm"}, Cmd::PnUcRm);
+        add(t, {u"pnstart"}, Cmd::PnStart);
 
         add(t, {u"pngblip"}, Cmd::PngBlip);
         add(t, {u"jpegblip"}, Cmd::JpegBlip);

@@ -11,9 +11,9 @@ enum class Cmd : unsigned char {
     None,
     // destinations: they act only as the first word of their group
     Rtf, Skip, FontTable, ColorTable, Pict, ListText, Pn, Body, FldRslt, Field, FldInst, Upr, Ud, Object,
-    Result, ListTable, ListOverrideTable,
+    Result, Info, Title, ListTable, ListOverrideTable,
     // document
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin,
+    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin, DefLang, Lang,
     // text flow
     Par, Sect, Page, Line, Cell, Row, NestCell, NestRow, Chftn,
     Char, // a character given by the table (\tab, \emdash, \~ ...)
@@ -23,8 +23,8 @@ enum class Cmd : unsigned char {
     // paragraph formats and tables
     Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, InTbl, Itap, Ls, Ilvl, TRowD, TrLeft, CellX,
     // lists
-    List, ListLevel, ListOverride, ListId, LevelNfc,
-    PnLvlBlt, PnLvlBody, PnLvlCont, PnLvl, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm,
+    List, ListLevel, ListOverride, ListId, LevelNfc, LevelStartAt,
+    PnLvlBlt, PnLvlBody, PnLvlCont, PnLvl, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm, PnStart,
     // pictures
     PngBlip, JpegBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
 };

@@ -12,6 +12,14 @@ constexpr size_t kMaxDepth = 2000;
 
 } // namespace
 
+bool RtfParser::isRtf(QStringView text)
+{
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead].isSpace())
+        ++lead;
+    return text.mid(lead).startsWith(u"{\\rtf");
+}
+
 void RtfParser::dropRepeatedBullet(QString &rtf)
 {
     static const QString bulletTwice = QStringLiteral("\\par {\\pntext\\f3\\'B7\\tab}\\pard\\'b7\\tab");
@@ -157,6 +165,8 @@ void RtfParser::openDestination(Cmd cmd)
     case Cmd::FldInst: g.dest = textOr(RtfDest::FieldInstruction); break;
     case Cmd::ListTable: g.dest = textOr(RtfDest::ListTable); break;
     case Cmd::ListOverrideTable: g.dest = textOr(RtfDest::ListOverrides); break;
+    case Cmd::Info: g.dest = textOr(RtfDest::Info); break;
+    case Cmd::Title: g.dest = parent == RtfDest::Info ? RtfDest::Title : RtfDest::Skip; break;
     case Cmd::Upr:
     case Cmd::Object: g.onlyResult = true; break;
     default: break; // the group goes on in its parent's destination

@@ -21,6 +21,8 @@ enum class RtfDest : unsigned char {
     ListTable,        // \listtable
     ListOverrides,    // \listoverridetable
     FieldInstruction, // \fldinst
+    Info,             // \info: never text, but it holds the title
+    Title,            // \title inside \info
 };
 
 // The state every group carries; a group starts as a copy of its parent.
@@ -81,6 +83,8 @@ public:
     // as they are. Reading stops when the document's group closes.
     void parse(QStringView rtf, bool rawBytes, Handler &handler);
 
+    // True when the text opens an RTF document ("{\rtf" after any blanks).
+    static bool isRtf(QStringView text);
     // Old rich-edit controls repeat a bullet and its tab as text after \pard.
     static void dropRepeatedBullet(QString &rtf);
 

@@ -1,56 +1,19 @@
 #include "XToHtml.h"
 
+#include "HtmlText.h"
 #include "RtfCommands.h"
 #include "XSARTF.h"
-
-#include <cmath>
 
 namespace {
 
 using RtfCommands::Cmd;
+using HtmlText::twipsToPixels;
 
 // Half-points to points, halves to the even neighbour (21 -> 10, 23 -> 12).
 int points(int halfPoints)
 {
     const int q = halfPoints / 2;
     return (halfPoints % 2 == 0 || q % 2 == 0) ? q : q + 1;
-}
-
-int twipsToPixels(int twips)
-{
-    return static_cast<int>(std::nearbyint(twips / 15.0));
-}
-
-void appendEscaped(QString &out, QStringView text, bool firstBlankAsNbsp)
-{
-    qsizetype i = 0;
-    if (firstBlankAsNbsp && !text.isEmpty() && text[0] == u' ') {
-        out += u"&nbsp;";
-        i = 1;
-    }
-    qsizetype runStart = i;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const char16_t *entity = nullptr;
-        switch (c) {
-        case u'&': entity = u"&amp;"; break;
-        case u'<': entity = u"&lt;"; break;
-        case u'>': entity = u"&gt;"; break;
-        case u'"': entity = u"&quot;"; break;
-        case 0x00A9: entity = u"&copy;"; break;
-        case 0x00AE: entity = u"&reg;"; break;
-        default:
-            if ((c >= 0x20 && (c < 0x7F || c > 0x9F)) || c == u'\t')
-                continue;
-            // Other control characters (C1 ones too: a byte the code page leaves
-            // undefined) have no place in a page.
-            entity = u"";
-        }
-        out += text.mid(runStart, i - runStart);
-        out += QStringView(entity);
-        runStart = i + 1;
-    }
-    out += text.mid(runStart);
 }
 
 // "1.", "a)", "iv." are numbers worth keeping; "o" or a symbol is a bullet.
@@ -86,10 +49,7 @@ bool XToHtml::run(QString text)
     m_rawBytes = rawBytes;
     m_stack.push_back(Format{});
 
-    qsizetype lead = 0;
-    while (lead < text.size() && text[lead].isSpace())
-        ++lead;
-    if (!QStringView(text).mid(lead).startsWith(u"{\\rtf")) {
+    if (!RtfParser::isRtf(text)) {
         m_errorMessage = XSARTF::failureMessage();
         m_errorDetail = QStringLiteral("not an RTF document (it does not begin with {\\rtf)");
         return false;
@@ -131,12 +91,7 @@ void XToHtml::groupClosed(const RtfGroup &closed)
 
 QString XToHtml::colourName(int index) const
 {
-    const std::vector<RtfColour> &colours = m_parser.colours();
-    if (index <= 0 || index >= int(colours.size()) || colours[size_t(index)].isAuto())
-        return QString();
-    const RtfColour &c = colours[size_t(index)];
-    auto hex = [](int v) { return QStringLiteral("%1").arg(qBound(0, v, 255), 2, 16, QLatin1Char('0')).toUpper(); };
-    return u'#' + hex(qMax(c.red, 0)) + hex(qMax(c.green, 0)) + hex(qMax(c.blue, 0));
+    return HtmlText::colourName(m_parser.colours(), index);
 }
 
 void XToHtml::characters(QStringView chars, bool literal)
@@ -149,7 +104,7 @@ void XToHtml::emitChars(QStringView chars, bool firstBlankAsNbsp)
     switch (m_parser.group().dest) {
     case RtfDest::Text:
         applyFormat();
-        appendEscaped(m_para, chars, firstBlankAsNbsp);
+        HtmlText::appendEscaped(m_para, chars, HtmlText::Entities::Named, firstBlankAsNbsp);
         return;
     case RtfDest::ListText:
         m_label += chars;
@@ -192,7 +147,7 @@ void XToHtml::applyFormat()
         switch (t.kind) {
         case 0:
             m_para += u"<font face=\"";
-            appendEscaped(m_para, m_parser.fonts().value(t.value).name, false);
+            HtmlText::appendEscaped(m_para, m_parser.fonts().value(t.value).name, HtmlText::Entities::Named);
             m_para += u"\">";
             break;
         case 1:

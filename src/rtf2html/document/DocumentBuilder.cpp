@@ -27,7 +27,7 @@ void DocumentBuilder::build(const QByteArray &rtf)
     if (m_cursor.block().length() <= 1) {
         // The empty paragraph after the closing \par is in no list.
         last.ls = 0;
-        last.pnStyle = QTextListFormat::ListStyleUndefined;
+        last.numbering.style = RtfLists::Style::None;
         m_lists.forgetListText();
     }
     finishParagraph(last);
@@ -47,8 +47,7 @@ void DocumentBuilder::groupClosed(const RtfGroup &)
     GroupState &parent = m_stack.last();
     switch (closed.kind) {
     case Kind::Pn:
-        parent.para.pnStyle = closed.para.pnStyle;
-        parent.para.pnLevel = closed.para.pnLevel;
+        parent.para.numbering = closed.para.numbering;
         break;
     case Kind::List: m_lists.listClosed(); break;
     case Kind::Field: m_fields.close(); break;
@@ -94,7 +93,7 @@ void DocumentBuilder::control(const RtfCommands::Entry &entry, bool hasParam, in
     switch (m_parser.group().dest) {
     case RtfDest::ListTable: m_lists.listTableWord(entry.cmd, p, state); return;
     case RtfDest::ListOverrides: m_lists.overrideWord(entry.cmd, p); return;
-    case RtfDest::ListNumbering: ListBuilder::numberingWord(entry.cmd, p, state.para); return;
+    case RtfDest::ListNumbering: RtfLists::numberingWord(entry.cmd, p, state.para.numbering); return;
     case RtfDest::Picture: m_picture.word(entry.cmd, p); return;
     case RtfDest::Text: textWord(entry.cmd, hasParam, p); return;
     default: return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RtfLists.h"
+
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextListFormat>
@@ -16,8 +18,7 @@ struct Para
     bool intbl = false;
     int ls = 0;
     int ilvl = 0;
-    QTextListFormat::Style pnStyle = QTextListFormat::ListStyleUndefined; // old-style \pn numbering
-    int pnLevel = 0;
+    RtfLists::Numbering numbering; // old-style \pn numbering
 };
 
 struct GroupState

@@ -9,92 +9,27 @@ namespace {
 
 using RtfCommands::Cmd;
 
-QTextListFormat::Style styleOfNfc(int nfc)
+QTextListFormat::Style qtStyle(RtfLists::Style style)
 {
-    switch (nfc) {
-    case 0: case 5: case 6: case 7: case 22: return QTextListFormat::ListDecimal;
-    case 1: return QTextListFormat::ListUpperRoman;
-    case 2: return QTextListFormat::ListLowerRoman;
-    case 3: return QTextListFormat::ListUpperAlpha;
-    case 4: return QTextListFormat::ListLowerAlpha;
-    case 255: return QTextListFormat::ListStyleUndefined;
-    default: return QTextListFormat::ListDisc;
+    switch (style) {
+    case RtfLists::Style::None: return QTextListFormat::ListStyleUndefined;
+    case RtfLists::Style::Bullet: return QTextListFormat::ListDisc;
+    case RtfLists::Style::Decimal: return QTextListFormat::ListDecimal;
+    case RtfLists::Style::LowerAlpha: return QTextListFormat::ListLowerAlpha;
+    case RtfLists::Style::UpperAlpha: return QTextListFormat::ListUpperAlpha;
+    case RtfLists::Style::LowerRoman: return QTextListFormat::ListLowerRoman;
+    case RtfLists::Style::UpperRoman: return QTextListFormat::ListUpperRoman;
     }
-}
-
-// The style a rendered bullet or number text suggests.
-QTextListFormat::Style styleOfListText(const QString &text)
-{
-    for (const QChar ch : text) {
-        if (ch.isDigit())
-            return QTextListFormat::ListDecimal;
-        if (ch.isLetter() && ch.unicode() < 0x80)
-            return ch.isUpper() ? QTextListFormat::ListUpperAlpha : QTextListFormat::ListLowerAlpha;
-    }
-    return QTextListFormat::ListDisc;
+    return QTextListFormat::ListStyleUndefined;
 }
 
 } // namespace
 
 void ListBuilder::listTableWord(Cmd cmd, int p, RtfImport::GroupState &state)
 {
-    switch (cmd) {
-    case Cmd::List:
+    if (cmd == Cmd::List)
         state.kind = RtfImport::GroupState::Kind::List;
-        m_listId = 0;
-        m_listLevels.clear();
-        break;
-    case Cmd::ListLevel: m_listLevels.append(0); break;
-    case Cmd::ListId: m_listId = p; break;
-    case Cmd::LevelNfc:
-        if (!m_listLevels.isEmpty())
-            m_listLevels.last() = p;
-        break;
-    default: break;
-    }
-}
-
-void ListBuilder::overrideWord(Cmd cmd, int p)
-{
-    switch (cmd) {
-    case Cmd::ListOverride:
-    case Cmd::ListId: m_listId = cmd == Cmd::ListId ? p : 0; break;
-    case Cmd::Ls: m_overrides.insert(p, m_listId); break;
-    default: break;
-    }
-}
-
-void ListBuilder::numberingWord(Cmd cmd, int p, RtfImport::Para &para)
-{
-    switch (cmd) {
-    case Cmd::PnLvlBlt:
-        para.pnStyle = QTextListFormat::ListDisc;
-        para.pnLevel = 0;
-        break;
-    case Cmd::PnLvlBody:
-        if (para.pnStyle == QTextListFormat::ListStyleUndefined || para.pnStyle == QTextListFormat::ListDisc)
-            para.pnStyle = QTextListFormat::ListDecimal;
-        para.pnLevel = 0;
-        break;
-    case Cmd::PnLvl:
-        if (para.pnStyle == QTextListFormat::ListStyleUndefined)
-            para.pnStyle = QTextListFormat::ListDecimal;
-        para.pnLevel = std::clamp(p - 1, 0, 8);
-        break;
-    case Cmd::PnLvlCont: para.pnStyle = QTextListFormat::ListStyleUndefined; break;
-    case Cmd::PnDec: para.pnStyle = QTextListFormat::ListDecimal; break;
-    case Cmd::PnLcLtr: para.pnStyle = QTextListFormat::ListLowerAlpha; break;
-    case Cmd::PnUcLtr: para.pnStyle = QTextListFormat::ListUpperAlpha; break;
-    case Cmd::PnLcRm: para.pnStyle = QTextListFormat::ListLowerRoman; break;
-    case Cmd::PnUcRm: para.pnStyle = QTextListFormat::ListUpperRoman; break;
-    default: break;
-    }
-}
-
-void ListBuilder::listClosed()
-{
-    if (m_listId != 0)
-        m_listDefs.insert(m_listId, m_listLevels);
+    m_table.listTableWord(cmd, p);
 }
 
 void ListBuilder::listTextOpened()
@@ -116,22 +51,20 @@ void ListBuilder::finishBlock(QTextCursor &cursor, const RtfImport::Para &para)
     bool legacy = false;
     if (para.ls > 0) {
         level = para.ilvl;
-        const auto it = m_overrides.constFind(para.ls);
-        const auto def = m_listDefs.constFind(it == m_overrides.constEnd() ? -1 : it.value());
-        if (def != m_listDefs.constEnd() && level < def->size())
-            style = styleOfNfc(def->at(level));
-        else if (para.pnStyle != QTextListFormat::ListStyleUndefined)
-            style = para.pnStyle;
+        if (const RtfLists::Table::Level *def = m_table.level(para.ls, level))
+            style = qtStyle(def->style);
+        else if (para.numbering.style != RtfLists::Style::None)
+            style = qtStyle(para.numbering.style);
         else if (m_sawListText)
-            style = styleOfListText(m_listText);
+            style = qtStyle(RtfLists::styleOfLabel(m_listText));
         else
             style = QTextListFormat::ListDisc;
-    } else if (para.pnStyle != QTextListFormat::ListStyleUndefined) {
-        style = para.pnStyle;
-        level = para.pnLevel ? para.pnLevel : para.ilvl;
+    } else if (para.numbering.style != RtfLists::Style::None) {
+        style = qtStyle(para.numbering.style);
+        level = para.numbering.level ? para.numbering.level : para.ilvl;
         legacy = true;
     } else if (m_sawListText) {
-        style = styleOfListText(m_listText);
+        style = qtStyle(RtfLists::styleOfLabel(m_listText));
         legacy = true;
     }
     if (style != QTextListFormat::ListStyleUndefined) {

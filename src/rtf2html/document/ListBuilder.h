@@ -2,6 +2,7 @@
 
 #include "ImportState.h"
 #include "RtfCommands.h"
+#include "RtfLists.h"
 
 #include <QHash>
 #include <QList>
@@ -21,11 +22,9 @@ public:
     // Words inside \listtable; a \list group gets the List kind.
     void listTableWord(RtfCommands::Cmd cmd, int param, RtfImport::GroupState &state);
     // Words inside \listoverridetable.
-    void overrideWord(RtfCommands::Cmd cmd, int param);
-    // Words inside a \pn group: the numbering style and level of the paragraph.
-    static void numberingWord(RtfCommands::Cmd cmd, int param, RtfImport::Para &para);
+    void overrideWord(RtfCommands::Cmd cmd, int param) { m_table.overrideWord(cmd, param); }
     // A \list group closed: its levels are defined.
-    void listClosed();
+    void listClosed() { m_table.listClosed(); }
 
     void listTextOpened();
     void listText(QStringView text) { m_listText += text; }
@@ -38,10 +37,7 @@ public:
 private:
     QTextList *newList(QTextCursor &cursor, QTextListFormat::Style style, int level);
 
-    QHash<int, QList<int>> m_listDefs; // \listid -> \levelnfc per level
-    QHash<int, int> m_overrides;       // \ls -> \listid
-    int m_listId = 0;
-    QList<int> m_listLevels;
+    RtfLists::Table m_table;
     QHash<int, QPointer<QTextList>> m_lists; // \ls and level -> the list made for it
     QPointer<QTextList> m_legacy[9];         // old-style lists by level
     bool m_sawListText = false;

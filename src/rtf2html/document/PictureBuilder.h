@@ -1,8 +1,7 @@
 #pragma once
 
-#include "RtfCommands.h"
+#include "RtfPicture.h"
 
-#include <QByteArray>
 #include <QStringView>
 
 class QTextCharFormat;
@@ -15,19 +14,16 @@ class QTextDocument;
 class PictureBuilder
 {
 public:
-    void start();
+    void start() { m_data.start(); }
     // Picture words; false when cmd is none.
-    bool word(RtfCommands::Cmd cmd, int param);
-    void hexDigits(QStringView text);
-    void binary(QStringView data) { m_bytes += data.toLatin1(); }
+    bool word(RtfCommands::Cmd cmd, int param) { return m_data.word(cmd, param); }
+    void hexDigits(QStringView text) { m_data.hexDigits(text); }
+    void binary(QStringView data) { m_data.binary(data); }
     // Inserts the picture at the cursor with the group's character format.
     void insert(QTextDocument *document, QTextCursor &cursor, const QTextCharFormat &format);
     // Drops the data of a picture that is not shown.
-    void discard();
+    void discard() { m_data.discard(); }
 
 private:
-    QByteArray m_hex;
-    QByteArray m_bytes;
-    int m_kind = 0; // 1 PNG, 2 JPEG, 3 a kind we cannot draw
-    int m_w = 0, m_h = 0, m_wGoal = 0, m_hGoal = 0, m_scaleX = 100, m_scaleY = 100;
+    RtfPicture m_data;
 };

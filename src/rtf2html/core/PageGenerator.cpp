@@ -1,0 +1,551 @@
+#include "PageGenerator.h"
+
+#include "HtmlText.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using RtfCommands::Cmd;
+using HtmlText::Entities;
+using namespace Qt::StringLiterals;
+
+enum TagKind { Link, Hidden, Span, Strong, Em, Underline, Strike, Sup, Sub };
+
+const char16_t *const kClosers[] = {u"</a>", u"</span>", u"</span>", u"</strong>", u"</em>", u"</u>", u"</s>", u"</sup>", u"</sub>"};
+
+void escape(QString &out, QStringView text)
+{
+    HtmlText::appendEscaped(out, text, Entities::Plain);
+}
+
+QString points(int twips)
+{
+    return QString::number(twips / 20.0) + u"pt"_s;
+}
+
+// A Windows language id as a language tag; the primary language is enough
+// for a page's lang attribute.
+QString languageTag(int lcid)
+{
+    switch (lcid & 0x3FF) {
+    case 0x01: return QStringLiteral("ar");
+    case 0x02: return QStringLiteral("bg");
+    case 0x03: return QStringLiteral("ca");
+    case 0x04: return QStringLiteral("zh");
+    case 0x05: return QStringLiteral("cs");
+    case 0x06: return QStringLiteral("da");
+    case 0x07: return QStringLiteral("de");
+    case 0x08: return QStringLiteral("el");
+    case 0x09: return QStringLiteral("en");
+    case 0x0A: return QStringLiteral("es");
+    case 0x0B: return QStringLiteral("fi");
+    case 0x0C: return QStringLiteral("fr");
+    case 0x0D: return QStringLiteral("he");
+    case 0x0E: return QStringLiteral("hu");
+    case 0x0F: return QStringLiteral("is");
+    case 0x10: return QStringLiteral("it");
+    case 0x11: return QStringLiteral("ja");
+    case 0x12: return QStringLiteral("ko");
+    case 0x13: return QStringLiteral("nl");
+    case 0x14: return QStringLiteral("no");
+    case 0x15: return QStringLiteral("pl");
+    case 0x16: return QStringLiteral("pt");
+    case 0x18: return QStringLiteral("ro");
+    case 0x19: return QStringLiteral("ru");
+    case 0x1A: return lcid == 0x041A ? QStringLiteral("hr") : lcid == 0x141A ? QStringLiteral("bs") : QStringLiteral("sr");
+    case 0x1B: return QStringLiteral("sk");
+    case 0x1C: return QStringLiteral("sq");
+    case 0x1D: return QStringLiteral("sv");
+    case 0x1E: return QStringLiteral("th");
+    case 0x1F: return QStringLiteral("tr");
+    case 0x22: return QStringLiteral("uk");
+    case 0x23: return QStringLiteral("be");
+    case 0x24: return QStringLiteral("sl");
+    case 0x25: return QStringLiteral("et");
+    case 0x26: return QStringLiteral("lv");
+    case 0x27: return QStringLiteral("lt");
+    case 0x2A: return QStringLiteral("vi");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+bool PageGenerator::convert(QByteArrayView rtfBytes, const Options &options)
+{
+    *this = PageGenerator{};
+    m_options = options;
+    QString text = QString::fromLatin1(rtfBytes);
+    if (!RtfParser::isRtf(text)) {
+        m_errorDetail = QStringLiteral("not an RTF document (it does not begin with {\\rtf)");
+        return false;
+    }
+    RtfParser::dropRepeatedBullet(text);
+    m_stack.push_back(GroupState{});
+    m_parser.parse(text, true, *this);
+    // A document cut short still gives its text, the last paragraph included.
+    if (!m_para.isEmpty())
+        endParagraph(m_inCell);
+    endTable();
+    writePage();
+    return true;
+}
+
+void PageGenerator::groupOpened()
+{
+    m_stack.push_back(m_stack.back());
+    m_stack.back().kind = GroupState::Kind::None;
+}
+
+void PageGenerator::groupClosed(const RtfGroup &closed)
+{
+    // The last paragraph needs a \par no more than it does in a word processor.
+    if (m_parser.depth() == 0 && !m_para.isEmpty())
+        endParagraph(m_inCell);
+    const GroupState done = m_stack.back();
+    m_stack.pop_back();
+    GroupState &parent = m_stack.back();
+    switch (done.kind) {
+    case GroupState::Kind::Numbering: parent.para.numbering = done.para.numbering; break;
+    case GroupState::Kind::List: m_lists.listClosed(); break;
+    case GroupState::Kind::Field: m_fields.close(); break;
+    case GroupState::Kind::Picture:
+        if (m_parser.group().dest == RtfDest::Text)
+            addPicture();
+        else
+            m_picture.discard();
+        break;
+    case GroupState::Kind::None: break;
+    }
+    if (closed.dest == RtfDest::ListText)
+        m_label = m_label.trimmed();
+}
+
+void PageGenerator::control(const RtfCommands::Entry &entry, bool hasParam, int param)
+{
+    GroupState &state = m_stack.back();
+    switch (entry.cmd) {
+    case Cmd::Pict:
+        state.kind = GroupState::Kind::Picture;
+        m_picture.start();
+        return;
+    case Cmd::Field:
+        state.kind = GroupState::Kind::Field;
+        m_fields.open();
+        return;
+    case Cmd::FldRslt:
+        if (const QString url = HtmlText::liveLink(m_fields.target()); !url.isEmpty()) {
+            m_links.push_back(url);
+            state.format.link = int(m_links.size()) - 1;
+        }
+        return;
+    case Cmd::ListText:
+        m_sawLabel = true;
+        m_label.clear();
+        return;
+    case Cmd::Pn:
+        state.kind = GroupState::Kind::Numbering;
+        state.para.numbering = RtfLists::Numbering{};
+        return;
+    default:
+        if (RtfCommands::isDestination(entry.cmd))
+            return;
+        break;
+    }
+    switch (m_parser.group().dest) {
+    case RtfDest::ListTable:
+        if (entry.cmd == Cmd::List)
+            state.kind = GroupState::Kind::List;
+        m_lists.listTableWord(entry.cmd, param);
+        return;
+    case RtfDest::ListOverrides: m_lists.overrideWord(entry.cmd, param); return;
+    case RtfDest::ListNumbering: RtfLists::numberingWord(entry.cmd, param, state.para.numbering); return;
+    case RtfDest::Picture: m_picture.word(entry.cmd, param); return;
+    case RtfDest::Text: textWord(entry.cmd, hasParam, param); return;
+    default: return;
+    }
+}
+
+void PageGenerator::textWord(Cmd cmd, bool hasParam, int p)
+{
+    Format &f = m_stack.back().format;
+    Para &para = m_stack.back().para;
+    const bool on = !hasParam || p != 0;
+    switch (cmd) {
+    case Cmd::Par:
+    case Cmd::Sect: endParagraph(false); return;
+    case Cmd::NestRow: endParagraph(true); return; // nested tables are flattened into their cell
+    case Cmd::Cell: endCell(); return;
+    case Cmd::Row: endRow(); return;
+    case Cmd::NestCell:
+    case Cmd::Page: addText(u" "); return;
+    case Cmd::Line:
+        applyFormat();
+        m_para += u"<br />";
+        return;
+    case Cmd::Chftn: addText(QString::number(++m_footnote)); return;
+    case Cmd::Plain: {
+        const int link = f.link; // a field's link is no character format
+        f = Format{};
+        f.link = link;
+        return;
+    }
+    case Cmd::Bold: f.bold = on; return;
+    case Cmd::Italic: f.italic = on; return;
+    case Cmd::Underline: f.underline = on; return;
+    case Cmd::UnderlineNone: f.underline = false; return;
+    case Cmd::Strike: f.strike = on; return;
+    case Cmd::Super: f.script = on ? 1 : 0; return;
+    case Cmd::Sub: f.script = on ? -1 : 0; return;
+    case Cmd::NoSuperSub: f.script = 0; return;
+    case Cmd::Hidden: f.hidden = on; return;
+    case Cmd::Font:
+        if (hasParam && m_parser.fonts().contains(p))
+            f.font = p; // a font missing from the table changes nothing
+        return;
+    case Cmd::FontSize:
+        if (hasParam && p > 0)
+            f.size = p;
+        return;
+    case Cmd::Colour: f.colour = hasParam ? p : 0; return;
+    case Cmd::Highlight: f.highlight = hasParam ? p : 0; return;
+    case Cmd::Pard: para = Para{}; return;
+    case Cmd::Ql: para.align = 0; return;
+    case Cmd::Qr: para.align = 1; return;
+    case Cmd::Qc: para.align = 2; return;
+    case Cmd::Qj: para.align = 3; return;
+    case Cmd::Li: para.left = p; return;
+    case Cmd::Ri: para.right = p; return;
+    case Cmd::Fi: para.first = p; return;
+    case Cmd::Sb: para.before = std::max(p, 0); return;
+    case Cmd::Sa: para.after = std::max(p, 0); return;
+    case Cmd::InTbl: para.intbl = on; return;
+    case Cmd::Itap:
+        if (hasParam)
+            para.intbl = p > 0;
+        return;
+    case Cmd::Ls: para.ls = hasParam ? p : 0; return;
+    case Cmd::Ilvl: para.ilvl = std::clamp(p, 0, 8); return;
+    case Cmd::DefLang:
+        if (p > 0)
+            m_defaultLanguage = p;
+        return;
+    case Cmd::Lang:
+        if (!m_textLanguage && p > 0 && p != 0x400)
+            m_textLanguage = p;
+        return;
+    default: return;
+    }
+}
+
+void PageGenerator::characters(QStringView chars, bool)
+{
+    switch (m_parser.group().dest) {
+    case RtfDest::Text: addText(chars); return;
+    case RtfDest::ListText: m_label += chars; return;
+    case RtfDest::FieldInstruction: m_fields.instruction(chars); return;
+    case RtfDest::Picture: m_picture.hexDigits(chars); return;
+    case RtfDest::Title: m_title += chars; return;
+    default: return;
+    }
+}
+
+void PageGenerator::addText(QStringView chars)
+{
+    applyFormat();
+    escape(m_para, chars);
+}
+
+// Opens and closes inline tags so that they match the group's format; tags
+// that stay are left open, so a run of formats nests as the groups did.
+void PageGenerator::applyFormat()
+{
+    const Format &f = m_stack.back().format;
+    OpenTag wanted[9];
+    int count = 0;
+    if (f.link >= 0)
+        wanted[count++] = {Link, f.link};
+    if (f.hidden)
+        wanted[count++] = {Hidden}; // kept, as a word processor keeps it, but not shown
+    const int font = f.font >= 0 && f.font != m_parser.defaultFont() ? f.font : -1;
+    const int size = f.size != 24 ? f.size : 0; // 12 pt is the page's own size
+    const int colour = HtmlText::colourName(m_parser.colours(), f.colour).isEmpty() ? 0 : f.colour;
+    const int highlight = HtmlText::colourName(m_parser.colours(), f.highlight).isEmpty() ? 0 : f.highlight;
+    if (font >= 0 || size || colour || highlight)
+        wanted[count++] = {Span, font, size, colour, highlight};
+    if (f.bold)
+        wanted[count++] = {Strong};
+    if (f.italic)
+        wanted[count++] = {Em};
+    if (f.underline)
+        wanted[count++] = {Underline};
+    if (f.strike)
+        wanted[count++] = {Strike};
+    if (f.script)
+        wanted[count++] = {f.script > 0 ? Sup : Sub};
+
+    size_t same = 0;
+    while (same < m_open.size() && int(same) < count && m_open[same] == wanted[same])
+        ++same;
+    while (m_open.size() > same) {
+        m_para += QStringView(kClosers[m_open.back().kind]);
+        m_open.pop_back();
+    }
+    for (int k = int(same); k < count; ++k) {
+        openTag(wanted[k]);
+        m_open.push_back(wanted[k]);
+    }
+}
+
+void PageGenerator::openTag(const OpenTag &tag)
+{
+    switch (tag.kind) {
+    case Link:
+        m_para += u"<a href=\"";
+        escape(m_para, m_links[size_t(tag.a)]);
+        m_para += u"\">";
+        return;
+    case Span: {
+        QString style;
+        if (const QString family = fontFamily(tag.a); !family.isEmpty())
+            style += u"font-family: "_s + family + u"; "_s;
+        if (tag.b)
+            style += u"font-size: "_s + QString::number(tag.b / 2.0) + u"pt; "_s;
+        if (tag.c)
+            style += u"color: "_s + HtmlText::colourName(m_parser.colours(), tag.c) + u"; "_s;
+        if (tag.d)
+            style += u"background-color: "_s + HtmlText::colourName(m_parser.colours(), tag.d) + u"; "_s;
+        m_para += u"<span style=\"";
+        m_para += QStringView(style).chopped(qMin<qsizetype>(style.size(), 1));
+        m_para += u"\">";
+        return;
+    }
+    case Hidden: m_para += u"<span hidden=\"hidden\">"; return;
+    case Strong: m_para += u"<strong>"; return;
+    case Em: m_para += u"<em>"; return;
+    case Underline: m_para += u"<u>"; return;
+    case Strike: m_para += u"<s>"; return;
+    case Sup: m_para += u"<sup>"; return;
+    default: m_para += u"<sub>"; return;
+    }
+}
+
+void PageGenerator::closeTags()
+{
+    while (!m_open.empty()) {
+        m_para += QStringView(kClosers[m_open.back().kind]);
+        m_open.pop_back();
+    }
+}
+
+// PNG and JPEG data become an image; anything else (metafiles, bitmaps, data
+// that is not what it claims) keeps its place and size as a described box.
+void PageGenerator::addPicture()
+{
+    const RtfPicture::Kind kind = m_picture.kind();
+    const QByteArray data = m_picture.takeData();
+    const QSizeF size = m_picture.displaySize();
+    const bool png = kind == RtfPicture::Kind::Png && data.startsWith("\x89PNG\r\n\x1A\n");
+    const bool jpeg = kind == RtfPicture::Kind::Jpeg && data.startsWith("\xFF\xD8\xFF");
+    const int width = qRound(size.width());
+    const int height = qRound(size.height());
+    applyFormat();
+    if (!png && !jpeg) {
+        m_para += u"<span class=\"picture\" role=\"img\" title=\"Picture in a format web pages cannot show\""
+                  u" aria-label=\"Picture in a format web pages cannot show\"";
+        if (width > 0 && height > 0)
+            m_para += QStringLiteral(" style=\"width: %1px; height: %2px\"").arg(width).arg(height);
+        m_para += u"></span>";
+        return;
+    }
+    m_para += u"<img src=\"";
+    if (m_options.pictureBase.isEmpty()) {
+        m_para += png ? u"data:image/png;base64," : u"data:image/jpeg;base64,";
+        m_para += QLatin1StringView(data.toBase64());
+    } else {
+        const QString name =
+            QStringLiteral("%1-%2.%3").arg(m_options.pictureBase).arg(++m_pictureCount).arg(png ? u"png" : u"jpg");
+        escape(m_para, QString::fromLatin1(QUrl::toPercentEncoding(name, "!$'()*+,;=@")));
+        m_pictures.push_back(Picture{name, data});
+    }
+    m_para += u"\" alt=\"\"";
+    if (width > 0 && height > 0)
+        m_para += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(width).arg(height);
+    m_para += u" />";
+}
+
+void PageGenerator::endParagraph(bool inCell)
+{
+    closeTags();
+    const Para &para = m_stack.back().para;
+    const bool table = inCell || para.intbl;
+    PageFlow::Item item;
+    const bool listItem = listItemOf(para, item);
+    const QString content = std::exchange(m_para, QString());
+    m_sawLabel = false;
+    m_label.clear();
+    if (content.isEmpty() && !listItem) {
+        // An empty paragraph is a blank line of the page; in a cell it is nothing.
+        if (!table)
+            flowFor(false).paragraph(paragraphStyle(para, false), u"<br />");
+        return;
+    }
+    PageFlow &flow = flowFor(table);
+    const QString style = paragraphStyle(para, listItem);
+    if (listItem)
+        flow.item(item, style, content);
+    else
+        flow.paragraph(style, content);
+}
+
+// Whether the paragraph is a list item, and of which list: the list table
+// decides, then the old numbering, then the label the paragraph shows.
+bool PageGenerator::listItemOf(const Para &para, PageFlow::Item &item) const
+{
+    using RtfLists::Style;
+    Style style = Style::None;
+    int level = para.ilvl;
+    int start = 1;
+    if (para.ls > 0) {
+        if (const RtfLists::Table::Level *def = m_lists.level(para.ls, para.ilvl)) {
+            style = def->style;
+            start = def->startAt;
+        } else if (para.numbering.style != Style::None) {
+            style = para.numbering.style;
+            start = para.numbering.start;
+        } else {
+            style = m_sawLabel ? RtfLists::styleOfLabel(m_label) : Style::Bullet;
+        }
+    } else if (para.numbering.style != Style::None) {
+        style = para.numbering.style;
+        start = para.numbering.start;
+        if (para.numbering.level)
+            level = para.numbering.level;
+    } else if (m_sawLabel) {
+        style = RtfLists::styleOfLabel(m_label);
+    }
+    if (style == Style::None)
+        return false;
+    item.list = std::max(para.ls, 0);
+    item.level = level;
+    item.style = style;
+    item.start = start;
+    item.shown = m_sawLabel ? RtfLists::numberOfLabel(m_label, style) : -1;
+    return true;
+}
+
+QString PageGenerator::paragraphStyle(const Para &para, bool listItem) const
+{
+    QString style;
+    static const char16_t *const aligns[] = {nullptr, u"right", u"center", u"justify"};
+    if (para.align > 0)
+        style += u"text-align: "_s + QString::fromUtf16(aligns[para.align]) + u"; "_s;
+    const auto length = [&style](const char16_t *property, int twips) {
+        if (twips)
+            style += QString::fromUtf16(property) + u": "_s + points(twips) + u"; "_s;
+    };
+    // A list's own indent replaces the paragraph's hanging indent.
+    if (!listItem) {
+        length(u"margin-left", para.left);
+        length(u"text-indent", para.first);
+    }
+    length(u"margin-right", para.right);
+    length(u"margin-top", para.before);
+    length(u"margin-bottom", para.after);
+    style.chop(qMin<qsizetype>(style.size(), 1));
+    return style;
+}
+
+PageFlow &PageGenerator::flowFor(bool inTable)
+{
+    if (!inTable) {
+        if (m_inTable)
+            endTable();
+        return m_body;
+    }
+    m_inTable = true;
+    m_inCell = true;
+    return m_cell;
+}
+
+void PageGenerator::endCell()
+{
+    if (!m_para.isEmpty())
+        endParagraph(true);
+    flowFor(true);
+    QString html = m_cell.take();
+    if (html.endsWith(u'\n'))
+        html.chop(1);
+    m_row += u"<td>"_s + html + u"</td>\n"_s;
+    m_inCell = false;
+}
+
+void PageGenerator::endRow()
+{
+    if (m_inCell || !m_para.isEmpty())
+        endCell(); // the row's last \cell is missing
+    if (m_row.isEmpty())
+        return;
+    m_table += u"<tr>\n"_s + m_row + u"</tr>\n"_s;
+    m_row.clear();
+}
+
+void PageGenerator::endTable()
+{
+    if (m_inCell || !m_row.isEmpty())
+        endRow();
+    m_inTable = false;
+    if (!m_table.isEmpty())
+        m_body.block(QString(u"<table>\n"_s + m_table + u"</table>\n"_s));
+    m_table.clear();
+}
+
+// A quoted CSS font family; characters that could end the value are left out.
+QString PageGenerator::fontFamily(int font) const
+{
+    if (font < 0)
+        return QString();
+    QString name;
+    for (QChar c : m_parser.fonts().value(font).name) {
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'.')
+            name += c;
+    }
+    name = name.trimmed();
+    return name.isEmpty() ? QString() : u'\'' + name + u'\'';
+}
+
+QString PageGenerator::language() const
+{
+    QString tag = languageTag(m_defaultLanguage);
+    if (tag.isEmpty())
+        tag = languageTag(m_textLanguage);
+    return tag.isEmpty() ? QStringLiteral("und") : tag;
+}
+
+void PageGenerator::writePage()
+{
+    QString title = m_title.simplified();
+    if (title.isEmpty())
+        title = m_options.title.simplified();
+    if (title.isEmpty())
+        title = QStringLiteral("Document");
+
+    m_page = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\" />\n<title>")
+                 .arg(language());
+    escape(m_page, title);
+    m_page += u"</title>\n<style>\nbody { ";
+    if (const QString family = fontFamily(m_parser.defaultFont()); !family.isEmpty())
+        m_page += u"font-family: "_s + family + u"; "_s;
+    m_page += u"font-size: 12pt; }\n"
+              u"p { margin: 0; }\n"
+              u"table { border-collapse: collapse; }\n"
+              u"td { border: 1px solid #808080; padding: 0.2em 0.4em; vertical-align: top; }\n"
+              u".picture { display: inline-block; min-width: 1em; min-height: 1em; border: 1px dashed #808080; }\n"
+              u"</style>\n</head>\n<body>\n";
+    m_page += m_body.take();
+    m_page += u"</body>\n</html>\n";
+}
