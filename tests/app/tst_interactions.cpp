@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QMdiArea>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -168,6 +170,62 @@ private slots:
         // Small texts are shown rich as ever.
         QVERIFY(f.window->documents().docOpen(f.writeFile("small.txt", "short\n")));
         QCOMPARE(f.window->activeDocument()->rtbText()->shownKind(), RichTextBox::View::Rich);
+    }
+
+    // Another program changes an open file: the user hears of it when the
+    // window comes back, and a save never goes over it unasked.
+    void filesChangedByAnotherProgram()
+    {
+        ShellFixture f;
+        QApplication::setActiveWindow(f.window.get());
+        DocumentController &docs = f.window->documents();
+        const QString path = f.writeFile("shared.txt", "original");
+        QVERIFY(docs.docOpen(path));
+        DocWindow *doc = f.window->activeDocument();
+        DocWindow *other = docs.docNew();
+        QCOMPARE(f.window->activeDocument(), other);
+        const auto comeBack = [&] {
+            f.window->mdiArea()->setActiveSubWindow(other->subWindow());
+            f.window->mdiArea()->setActiveSubWindow(doc->subWindow());
+        };
+
+        f.writeFile("shared.txt", "theirs, first");
+        f.prompts.asked.clear();
+        f.prompts.answers.enqueue(Prompts::Answer::Yes); // reload
+        comeBack();
+        QTRY_COMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked.first().text, f.context->texts.msgChangedOnDisk.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(doc->document().text(), QStringLiteral("theirs, first"));
+        QVERIFY(!doc->document().isChanged());
+
+        f.writeFile("shared.txt", "theirs, second");
+        f.prompts.answers.enqueue(Prompts::Answer::No); // keep mine
+        comeBack();
+        QTRY_COMPARE(f.prompts.asked.size(), 2);
+        QCOMPARE(doc->document().text(), QStringLiteral("theirs, first"));
+        QVERIFY(doc->document().isChanged());
+
+        // Changed again behind the user's back, then Ctrl+S: asked, and "no" keeps their file.
+        f.writeFile("shared.txt", "theirs, third");
+        f.prompts.answers.enqueue(Prompts::Answer::No);
+        QTest::keyClick(doc->rtbText()->view(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.prompts.asked.last().text, f.context->texts.msgOverwriteChanged.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(f.readFile("shared.txt"), QByteArray("theirs, third"));
+        QVERIFY(doc->document().isChanged());
+        f.prompts.answers.enqueue(Prompts::Answer::Yes);
+        QTest::keyClick(doc->rtbText()->view(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.readFile("shared.txt"), QByteArray("theirs, first"));
+
+        // Deleted: said once, the document stays and is marked changed.
+        QFile::remove(path);
+        const int asked = f.prompts.asked.size();
+        comeBack();
+        QTRY_COMPARE(f.prompts.asked.size(), asked + 1);
+        QCOMPARE(f.prompts.asked.last().text, f.context->texts.msgMissingOnDisk.arg(QDir::toNativeSeparators(path)));
+        QVERIFY(doc->document().isChanged());
+        comeBack();
+        QTest::qWait(10);
+        QCOMPARE(f.prompts.asked.size(), asked + 1);
     }
 
     // The search field gets the selection's first line, and no more than it can use.

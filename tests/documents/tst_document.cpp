@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "UndoHistory.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -138,6 +139,44 @@ private slots:
         QCOMPARE(doc.load(write(QStringLiteral("bin.txt"), QByteArray("a\0b", 3))).kind, Document::FileStatus::Kind::Binary);
         QCOMPARE(doc.text(), QStringLiteral("keep"));
         QVERIFY(doc.isUntitled());
+    }
+
+    // Another program's changes are never overwritten unasked; a touch that
+    // keeps the bytes is no change; a deleted file is noticed.
+    void filesChangedByOthers()
+    {
+        const QString path = write(QStringLiteral("other.txt"), "mine");
+        Document doc(1);
+        QVERIFY(doc.load(path).ok());
+        QCOMPARE(doc.diskState(), Document::DiskState::Same);
+        QFile touched(path);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        touched.close();
+        QCOMPARE(doc.diskState(), Document::DiskState::Same);
+
+        write(QStringLiteral("other.txt"), "THEIRS");
+        QCOMPARE(doc.diskState(), Document::DiskState::Changed);
+        type(doc, QStringLiteral("!"));
+        QCOMPARE(doc.save(path).kind, Document::FileStatus::Kind::ChangedOnDisk);
+        QCOMPARE(read(path), QByteArray("THEIRS"));
+        QVERIFY(doc.isChanged());
+        QVERIFY(doc.save(path, Document::Encoding::Keep, Document::Overwrite::Always).ok());
+        QCOMPARE(read(path), QByteArray("mine!"));
+        QCOMPARE(doc.diskState(), Document::DiskState::Same);
+
+        // Same length, other bytes, same second: the content decides.
+        write(QStringLiteral("other.txt"), "MINE!");
+        QCOMPARE(doc.diskState(), Document::DiskState::Changed);
+        doc.acceptDiskState();
+        QCOMPARE(doc.diskState(), Document::DiskState::Same);
+
+        QFile::remove(path);
+        QCOMPARE(doc.diskState(), Document::DiskState::Missing);
+        doc.acceptDiskState();
+        QCOMPARE(doc.diskState(), Document::DiskState::Same);
+        QVERIFY(doc.save(path).ok()); // a deleted file is written anew
+        QCOMPARE(read(path), QByteArray("mine!"));
     }
 
     // A text file is one step (undo gives back what was there); a rich text

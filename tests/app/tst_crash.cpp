@@ -1,0 +1,197 @@
+// The program killed outright: a save cut off at any moment leaves the old or
+// the new file, never a mix; typing cut off comes back on the next start.
+//
+// The program under test runs in a child process (this same executable, told
+// what to do by the environment) and is killed with SIGKILL from here.
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "JournalWriter.h"
+#include "ShellFixture.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+const char kChildMode[] = "VORNA_CRASH_CHILD";
+const char kChildFolder[] = "VORNA_CRASH_FOLDER";
+
+QByteArray version(char fill, int n) { return QByteArray(200 * 1024 + n, fill); }
+
+// The child: saves the document over and over, alternating two contents.
+int saveLoop(const QString &folder)
+{
+    Document doc(1);
+    const QString path = folder + QStringLiteral("/saved.txt");
+    for (int n = 0;; ++n) {
+        QTextCursor c(doc.textDocument());
+        c.select(QTextCursor::Document);
+        c.insertText(QString::fromLatin1(version(n % 2 ? 'b' : 'a', n % 2)));
+        if (!doc.save(path).ok())
+            return 3;
+        if (n == 0) {
+            std::printf("READY\n");
+            std::fflush(stdout);
+        }
+    }
+}
+
+// The child: the real main window on the given application folder, three
+// documents typed into (one of them a file on disk), then waiting to be killed.
+int typeAndWait(const QString &folder)
+{
+    ScriptedPrompts prompts;
+    ScriptedShell shell;
+    FixedClock clock;
+    AppContext context(AppPaths(folder), prompts, shell, clock);
+    MainWindow window(context);
+    window.startUp();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    DocumentController &docs = window.documents();
+    const auto type = [](DocWindow *doc, const char *text) { QTest::keyClicks(doc->rtbText()->view(), QLatin1String(text)); };
+    type(docs.docNew(), "first never saved");
+    QFile named(folder + QStringLiteral("/named.txt"));
+    named.open(QIODevice::WriteOnly);
+    named.write("on disk\n");
+    named.close();
+    docs.docOpen(named.fileName());
+    DocWindow *file = window.activeDocument();
+    file->rtbText()->select(0, 0);
+    type(file, "edited ");
+    type(docs.docNew(), "third");
+    // The journals are written two seconds after the typing; wait a little longer.
+    QTest::qWait(JournalWriter::kDelayMs + 1500);
+    std::printf("READY\n");
+    std::fflush(stdout);
+    for (;;)
+        QTest::qWait(1000);
+}
+
+bool waitForReady(QProcess &child, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (child.canReadLine() && child.readLine().startsWith("READY"))
+            return true;
+        child.waitForReadyRead(100);
+        if (child.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+void kill(QProcess &child)
+{
+    ::kill(pid_t(child.processId()), SIGKILL);
+    child.waitForFinished(10000);
+}
+
+QProcess *startChild(const char *mode, const QString &folder)
+{
+    auto *child = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kChildMode), QLatin1String(mode));
+    env.insert(QLatin1String(kChildFolder), folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(QCoreApplication::applicationFilePath(), {});
+    return child;
+}
+
+} // namespace
+
+class TestCrash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aKilledSaveLeavesTheOldOrTheNewFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.txt"));
+        for (int round = 0; round < 8; ++round) {
+            std::unique_ptr<QProcess> child(startChild("saveloop", dir.path()));
+            QVERIFY(waitForReady(*child, 20000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(20, 200)));
+            kill(*child);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QVERIFY2(bytes == version('a', 0) || bytes == version('b', 1), qPrintable(QString::number(bytes.size())));
+        }
+    }
+
+    void typingCutOffComesBackOnTheNextStart()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<QProcess> child(startChild("type", dir.path()));
+        QVERIFY(waitForReady(*child, 60000));
+        kill(*child);
+
+        ScriptedPrompts prompts;
+        prompts.answers.enqueue(Prompts::Answer::Yes);
+        ScriptedShell shell;
+        FixedClock clock;
+        AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+        MainWindow window(context);
+        window.startUp();
+        window.show();
+        QCOMPARE(window.documents().offerRecovery(), 3);
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.asked.first().text.startsWith(QStringLiteral("Program se minule neukončil")));
+        QStringList texts;
+        for (DocWindow *doc : window.documentWindows()) {
+            QVERIFY(doc->document().isChanged());
+            texts << doc->document().text();
+            if (doc->document().text().startsWith(QStringLiteral("edited")))
+                QCOMPARE(doc->document().path(), dir.filePath(QStringLiteral("named.txt")));
+            else
+                QVERIFY(doc->document().isUntitled());
+        }
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"edited on disk\n", "first never saved", "third"}));
+
+        // Restored once: the next start offers nothing, and a clean exit leaves nothing.
+        AppContext again(AppPaths(dir.path()), prompts, shell, clock);
+        MainWindow second(again);
+        second.startUp();
+        QCOMPARE(second.documents().offerRecovery(), 0);
+        for (int i = 0; i < 3; ++i)
+            prompts.answers.enqueue(Prompts::Answer::No);
+        QVERIFY(window.close());
+        QVERIFY(second.close());
+        QVERIFY(QDir(AppPaths(dir.path()).userData(QStringLiteral("recovery")))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const QByteArray mode = qgetenv(kChildMode);
+    const QString folder = QString::fromLocal8Bit(qgetenv(kChildFolder));
+    if (mode == "saveloop") {
+        QGuiApplication app(argc, argv);
+        return saveLoop(folder);
+    }
+    if (mode == "type") {
+        QApplication app(argc, argv);
+        return typeAndWait(folder);
+    }
+    QApplication app(argc, argv);
+    TestCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_crash.moc"
