@@ -4,6 +4,8 @@
 //   QT_QPA_PLATFORM=offscreen typing_bench [--sizes 1,10] [--chars 2000] [--text]
 //
 // --text names the file ".txt", so it opens in text mode (the same bytes).
+// --no-journal turns the recovery journal off; with it on (the default) the
+// RESULT line also gives the time and size of one journal write of the file.
 //
 // Every size runs in a child process of its own (--run --size-mb N), so
 // start-up is cold each time and the peak RSS belongs to that size alone. The
@@ -17,6 +19,7 @@
 #include "DesktopSeams.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
+#include "JournalWriter.h"
 #include "MainWindow.h"
 #include "RichTextBox.h"
 
@@ -45,6 +48,7 @@ namespace {
 
 // The test file's extension: "html" opens in web mode, "txt" in text mode.
 QString g_extension = QStringLiteral("html");
+bool g_journal = true;
 
 // ---------------------------------------------------------------- seams
 
@@ -307,6 +311,7 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
     bench::NoShell shell;
     SystemClock systemClock;
     AppContext context(AppPaths(root), prompts, shell, systemClock);
+    context.recovery = g_journal;
     context.screenFonts = screenFontFamilies;
 
     // Start: construct, startUp, show, first paint.
@@ -380,18 +385,32 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
     if (dump)
         std::fclose(dump);
     const int added = text->document()->characterCount() - before;
+    // One journal write of the whole document, snapshot and disk both.
+    double journalMs = -1;
+    qint64 journalBytes = -1;
+    if (auto *journal = doc->document().findChild<JournalWriter *>()) {
+        clock.restart();
+        journal->writeNow(true);
+        journalMs = ms(clock.nsecsElapsed());
+        const QDir recovery(AppPaths(root).userData(QStringLiteral("recovery")));
+        for (const QFileInfo &folder : recovery.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QFileInfo &file : QDir(folder.filePath()).entryInfoList(QDir::Files))
+                journalBytes = std::max(journalBytes, file.size());
+    }
     const Stats st = statsOf(perChar);
     const Stats enter = statsOf(enterTimes);
 
     std::printf("RESULT size_mb=%g bytes=%lld lines=%d view=%s app_ms=%.1f start_ms=%.1f rss_idle_kb=%ld "
                 "open_call_ms=%.1f open_ms=%.1f rss_open_kb=%ld hwm_open_kb=%ld view_px=%dx%d title_names_file=%d "
                 "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f type_p95_ms=%.3f "
-                "type_max_ms=%.3f enter_mean_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d\n",
+                "type_max_ms=%.3f enter_mean_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d journal=%d "
+                "journal_write_ms=%.1f journal_bytes=%lld\n",
                 sizeMb, qlonglong(QFileInfo(file).size()), lines,
                 text->shownKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
                 ms(openCallNs), ms(openNs), rssOpen, hwmOpen, viewWidth, viewHeight, titleNamesFile ? 1 : 0,
                 int(typed.size()), added, ms(typingNs), st.mean, st.median, st.p95, st.max, enter.mean,
-                painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0);
+                painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0, g_journal ? 1 : 0, journalMs,
+                qlonglong(journalBytes));
     std::fflush(stdout);
     if (added != typed.size())
         std::fprintf(stderr, "typing_bench: typed %d characters but %d went in\n", int(typed.size()), added);
@@ -429,6 +448,8 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars, int doc
             args << QStringLiteral("--no-wrap");
         if (g_extension == QLatin1String("txt"))
             args << QStringLiteral("--text");
+        if (!g_journal)
+            args << QStringLiteral("--no-journal");
         child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             std::fprintf(stderr, "typing_bench: the %g MB run failed (exit %d)\n", size, child.exitCode());
@@ -501,6 +522,8 @@ int main(int argc, char *argv[])
             noWrap = true;
         else if (!std::strcmp(argv[i], "--text"))
             g_extension = QStringLiteral("txt");
+        else if (!std::strcmp(argv[i], "--no-journal"))
+            g_journal = false;
         else if (!std::strcmp(argv[i], "--doc-state") && hasValue)
             docState = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--sizes") && hasValue) {

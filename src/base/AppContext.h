@@ -30,6 +30,8 @@ struct AppContext
     std::function<QStringList()> screenFonts;
     // Where the preview browser module may be, in order.
     QStringList previewModules;
+    // Unsaved documents are journalled for recovery after a crash.
+    bool recovery = true;
     // Folder and pattern of the file panel, kept for the settings file.
     QString fileDirPath;
     QString filePattern = QStringLiteral("*.*");

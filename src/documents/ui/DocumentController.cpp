@@ -60,6 +60,8 @@ DocumentController::~DocumentController() = default;
 
 void DocumentController::startRecovery()
 {
+    if (!m_context.recovery)
+        return;
     m_recovery = std::make_unique<RecoveryStore>(m_context.paths.userData(QStringLiteral("recovery")));
     if (m_recovery->open())
         return;
