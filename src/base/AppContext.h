@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "FormatState.h"
 #include "IniFile.h"
+#include "PickerState.h"
 #include "SearchState.h"
 #include "Seams.h"
 #include "Settings.h"
@@ -23,6 +24,7 @@ struct AppContext
     SearchState search;
     FormatState format;
     EditorSettings editor;
+    PickerState pickers;
     Prompts &prompts;
     Shell &desktop;
     Clock &clock;

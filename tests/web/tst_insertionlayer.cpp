@@ -47,6 +47,7 @@ public:
         m_color = color;
         m_bold = bold;
     }
+    bool find(const QString &) override { return false; }
     void beginStep() override
     {
         if (depth++ == 0)

@@ -7,6 +7,7 @@
 #include "DocumentController.h"
 #include "EditCommands.h"
 #include "FormatCommands.h"
+#include "HelpOpener.h"
 #include "InsertionLayer.h"
 #include "ModeController.h"
 #include "PanelResize.h"
@@ -27,7 +28,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -759,14 +759,7 @@ void MainWindow::arrangeIcons()
 
 void MainWindow::showHelp()
 {
-    for (const char *candidate : {"help/default/KalviText.chm", "help/default/index.htm", "help/default/KalviText.hlp",
-                                  "help/default/KalviText.pdf"}) {
-        const QString path = m_context.paths.reference(QLatin1String(candidate));
-        if (QFileInfo::exists(path)) {
-            m_context.desktop.open(QUrl::fromLocalFile(path));
-            return;
-        }
-    }
-    m_context.prompts.message(m_context.texts.gMsgHelpMissing + QLatin1Char('\n') + m_context.texts.gMsgHelpInstall,
-                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Information);
+    ShowHelp({QStringLiteral("help/default/KalviText.chm"), QStringLiteral("help/default/index.htm"),
+              QStringLiteral("help/default/KalviText.hlp"), QStringLiteral("help/default/KalviText.pdf")},
+             m_context.paths, m_context.desktop, m_context.prompts, m_context.texts);
 }

@@ -4,15 +4,14 @@
 #include "AppContext.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
+#include "HelpOpener.h"
 #include "SearchDialog.h"
 #include "SearchLogic.h"
 #include "SearchState.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
 
 // Find and replace: the commands, the dialog and the shared search state.
 namespace {
@@ -158,28 +157,11 @@ private:
         tell(SearchLogic::replaceAllMessage(context().texts, what, with));
     }
 
-    // Opens every help file of the topic that exists, or lists them all when none does.
     void help()
     {
-        QStringList candidates;
-        QStringList existing;
-        for (const char *name : {"help/default/VORNA.chm", "help/default/search.htm", "help/default/VORNA.hlp",
-                                 "help/default/VORNA.pdf"}) {
-            const QString path = context().paths.reference(QLatin1String(name));
-            candidates.append(path);
-            if (QFileInfo(path).isFile())
-                existing.append(path);
-        }
-        if (existing.isEmpty()) {
-            QStringList lines;
-            for (const QString &path : candidates)
-                lines.append(QStringLiteral("[ ") + path + QStringLiteral(" ]"));
-            tell(context().texts.gMsgHelpMissing + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'))
-                 + QStringLiteral("\n\n") + context().texts.gMsgHelpInstall);
-            return;
-        }
-        for (const QString &path : existing)
-            context().desktop.open(QUrl::fromLocalFile(path));
+        ShowHelp({QStringLiteral("help/default/VORNA.chm"), QStringLiteral("help/default/search.htm"),
+                  QStringLiteral("help/default/VORNA.hlp"), QStringLiteral("help/default/VORNA.pdf")},
+                 context().paths, context().desktop, context().prompts, context().texts);
     }
 
     void tell(const QString &message)

@@ -1,16 +1,37 @@
 #include "ElementWriter.h"
 
+#include "HexColor.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLocale>
+
+namespace {
+
+bool written(const Element::Attribute &a)
+{
+    return a.always || !a.value.isEmpty();
+}
+
+} // namespace
+
+void appendPiece(QList<Piece> &pieces, PieceStyle style, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!pieces.isEmpty() && pieces.last().style == style)
+        pieces.last().text += text;
+    else
+        pieces.append({style, text});
+}
 
 namespace ElementWriter {
 
 QString templ(const Element &element)
 {
-    QString out = QLatin1Char('<') + element.tag;
+    QString out = element.indent + QLatin1Char('<') + element.tag;
     for (const Element::Attribute &a : element.attributes) {
-        if (a.value.isEmpty())
+        if (!written(a))
             continue;
         QString value = a.value;
         value.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
@@ -21,17 +42,49 @@ QString templ(const Element &element)
         return out;
     for (const QString &tag : element.inner)
         out += QLatin1Char('<') + tag + QLatin1Char('>');
-    out += QStringLiteral("{S}");
+    out += element.around + QStringLiteral("{S}") + element.around;
     for (auto it = element.inner.crbegin(); it != element.inner.crend(); ++it)
         out += QStringLiteral("</") + *it + QLatin1Char('>');
     return out + QStringLiteral("</") + element.tag + QLatin1Char('>');
+}
+
+QList<Piece> head(const Element &element)
+{
+    QList<Piece> out;
+    appendPiece(out, PieceStyle::Tag, element.indent + QLatin1Char('<') + element.tag);
+    for (const Element::Attribute &a : element.attributes) {
+        if (!written(a))
+            continue;
+        appendPiece(out, PieceStyle::Attribute, QLatin1Char(' ') + a.name + QLatin1Char('='));
+        appendPiece(out, PieceStyle::Value, QLatin1Char('"') + a.value + QLatin1Char('"'));
+    }
+    appendPiece(out, PieceStyle::Plain, QStringLiteral(">"));
+    return out;
+}
+
+QList<Piece> pieces(const Element &element, const QString &selection)
+{
+    QList<Piece> out = head(element);
+    if (!element.paired)
+        return out;
+    const auto tag = [&out](const QString &opening) {
+        appendPiece(out, PieceStyle::Tag, opening);
+        appendPiece(out, PieceStyle::Plain, QStringLiteral(">"));
+    };
+    for (const QString &inner : element.inner)
+        tag(QLatin1Char('<') + inner);
+    appendPiece(out, PieceStyle::Plain, element.around + selection + element.around);
+    for (auto it = element.inner.crbegin(); it != element.inner.crend(); ++it)
+        tag(QStringLiteral("</") + *it);
+    tag(QStringLiteral("</") + element.tag);
+    return out;
 }
 
 Element font(const QFont &font, const QColor &color, const QLocale &locale)
 {
     Element e{QStringLiteral("FONT"), {}, {}, true};
     if (color.isValid() && (color.red() || color.green() || color.blue()))
-        e.attributes.append({QStringLiteral("COLOR"), color.name(QColor::HexRgb).toUpper()});
+        e.attributes.append({QStringLiteral("COLOR"), HexColor(color)});
     e.attributes.append({QStringLiteral("FACE"), font.family()});
     if (font.pointSizeF() > 0)
         e.attributes.append({QStringLiteral("SIZE"), locale.toString(font.pointSizeF(), 'g', 6)});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Snippet.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,11 +10,23 @@ class QColor;
 class QFont;
 class QLocale;
 
+// Where an element goes in the document.
+enum class Placement {
+    // Replaces the selection; a paired element wraps it.
+    Selection,
+    // In place of the document's "</HEAD>" (looked for inside the selection
+    // when there is one), which is written again on the next line; at the
+    // selection, replacing it, when there is none.
+    Head,
+    // In place of the document's bare "<BODY>" (looked for likewise), as the
+    // start tag and a line break; wrapping the selection when there is none.
+    BodyStart,
+};
+
 // An element as a tag dialog collects it: the tag, its attributes in the order
-// they are written (only those with a value), tags nested inside it, and
-// whether it has a closing tag. The writer turns it into a snippet template
-// (see Snippet.h), so it goes in through the insertion layer like any button's
-// snippet: around the selection, coloured by kind when colour coding is on.
+// they are written, tags nested inside it, whether it has a closing tag, and
+// where it goes. It goes in through the insertion layer like any button's
+// snippet: coloured by kind when colour coding is on, as one step.
 struct Element
 {
     QString tag;
@@ -20,17 +34,37 @@ struct Element
     {
         QString name;
         QString value;
+        bool always = false; // written also when the value is empty (as "")
     };
     QList<Attribute> attributes;
     QStringList inner;   // opened in order right after the tag, closed in reverse
     bool paired = true;  // writes the selection and the closing tag
+    QString indent{};    // blanks in front of the tag head ("   <BASE")
+    QString around{};    // on both sides of the selection inside a pair ("\n": own lines)
+    Placement placement = Placement::Selection;
 };
+
+// Appends a piece, joining it to the last one when their styles match, so a
+// run of one look is one write.
+void appendPiece(QList<Piece> &pieces, PieceStyle style, const QString &text);
 
 namespace ElementWriter {
 
-// `<TAG NAME="value" ...><INNER>{S}</INNER></TAG>`; a value's double quotes
-// become &quot; so a value never ends its attribute early.
+// `<TAG NAME="value" ...><INNER>{S}</INNER></TAG>` as a snippet template; a
+// value's double quotes become &quot; there, since the template's own quotes
+// end values.
 QString templ(const Element &element);
+
+// The start tag: indent and "<TAG" in tag style, each attribute that is
+// written as its name (" HREF=") and its quoted value exactly as given, ">"
+// plain. Built piece by piece, so nothing a user typed (quotes, braces, "<")
+// can change what the pieces are.
+QList<Piece> head(const Element &element);
+
+// The whole element with the selection: the start tag, and for a paired
+// element the inner tags, `around`, the selection, `around` and the closing
+// tags, each "</TAG" in tag style and its ">" plain.
+QList<Piece> pieces(const Element &element, const QString &selection);
 
 // The FONT element of the font chooser: colour (unless black), face and size,
 // and B, I, STRIKE, U for the font's effects.

@@ -8,7 +8,11 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
+
+const QString kHeadEnd = QStringLiteral("</HEAD>");
 
 // One step of the history for however many pieces a command writes.
 class Step
@@ -60,16 +64,25 @@ void InsertionLayer::ccTagEnd(TextSink &text) const
 
 void InsertionLayer::write(TextSink &text, const QString &templ, const QString &coloured)
 {
+    const QString &source = m_shell.colorcode && !coloured.isEmpty() ? coloured : templ;
+    writePieces(text, Snippet::pieces(source, m_selText));
+}
+
+void InsertionLayer::writePieces(TextSink &text, const QList<Piece> &pieces)
+{
     Step step(text);
     if (!m_shell.colorcode) {
-        text.insertText(Snippet::text(templ, m_selText));
+        QString all;
+        for (const Piece &piece : pieces)
+            all += piece.text;
+        text.insertText(all);
         return;
     }
     // The snippet replaces the selection; taking it out first keeps the style
     // switches on the caret instead of recolouring text that goes anyway.
     if (text.hasSelection())
         text.insertText(QString());
-    for (const Piece &piece : Snippet::pieces(coloured.isEmpty() ? templ : coloured, m_selText)) {
+    for (const Piece &piece : pieces) {
         applyStyle(text, piece.style);
         if (!piece.text.isEmpty())
             text.insertText(piece.text);
@@ -84,7 +97,65 @@ void InsertionLayer::insert(TextSink &text, const QString &templ, const QString 
 
 void InsertionLayer::insertElement(TextSink &text, const Element &element)
 {
-    insert(text, ElementWriter::templ(element));
+    Step step(text);
+    saveSelection(text);
+    QList<Piece> pieces;
+    switch (element.placement) {
+    case Placement::Selection:
+        pieces = ElementWriter::pieces(element, m_selText);
+        break;
+    case Placement::Head:
+        // Not found: the element replaces the selection, which it does not wrap.
+        if (text.find(kHeadEnd)) {
+            pieces = ElementWriter::head(element);
+            pieces += headEnd(QStringLiteral("\n"));
+        } else {
+            pieces = ElementWriter::pieces(element, QString());
+        }
+        break;
+    case Placement::BodyStart:
+        // Only the found start tag is replaced: a selection around it stays
+        // where it is and is not written a second time.
+        if (text.find(QStringLiteral("<BODY>"))) {
+            pieces = ElementWriter::head(element);
+            appendPiece(pieces, PieceStyle::Plain, element.around);
+        } else {
+            pieces = ElementWriter::pieces(element, m_selText);
+        }
+        break;
+    }
+    writePieces(text, pieces);
+}
+
+void InsertionLayer::insertInHead(TextSink &text, const QList<LookedText> &content)
+{
+    if (std::all_of(content.cbegin(), content.cend(), [](const LookedText &run) { return run.text.isEmpty(); }))
+        return;
+    Step step(text);
+    const bool found = text.find(kHeadEnd);
+    if (!m_shell.colorcode) {
+        QString all;
+        for (const LookedText &run : content)
+            all += run.text;
+        text.insertText(found ? all + kHeadEnd : all);
+        return;
+    }
+    if (text.hasSelection())
+        text.insertText(QString());
+    for (const LookedText &run : content) {
+        text.setStyle(run.color, run.bold);
+        text.insertText(run.text);
+    }
+    if (found)
+        writePieces(text, headEnd(QString()));
+}
+
+QList<Piece> InsertionLayer::headEnd(const QString &before)
+{
+    QList<Piece> out;
+    appendPiece(out, PieceStyle::Tag, before + QStringLiteral("</HEAD"));
+    appendPiece(out, PieceStyle::Plain, QStringLiteral(">"));
+    return out;
 }
 
 void InsertionLayer::dHTtag(TextSink &text, const QString &sTag)

@@ -3,6 +3,8 @@
 #include "ElementWriter.h"
 #include "Snippet.h"
 
+#include <QColor>
+#include <QList>
 #include <QString>
 
 class Prompts;
@@ -30,8 +32,23 @@ public:
     void write(TextSink &text, const QString &templ, const QString &coloured = QString());
     // The same, saving the selection first.
     void insert(TextSink &text, const QString &templ, const QString &coloured = QString());
-    // An element a dialog collected, around the selection.
+    // Pieces as one step: with colour coding off in one write, in whatever
+    // style the caret has; with it on piece by piece, each in its look.
+    void writePieces(TextSink &text, const QList<Piece> &pieces);
+    // An element, where its placement puts it, as one step; the selection is
+    // saved first.
     void insertElement(TextSink &text, const Element &element);
+
+    // Text that already carries its looks (a box the user filled and may have
+    // edited), written in place of the document's "</HEAD>" as a head element
+    // is, with the end tag right after it.
+    struct LookedText
+    {
+        QString text;
+        QColor color;
+        bool bold = false;
+    };
+    void insertInHead(TextSink &text, const QList<LookedText> &content);
 
     void ccTagStyle(TextSink &text) const;
     void ccTagEnd(TextSink &text) const;
@@ -44,6 +61,10 @@ public:
     bool iFont(TextSink &text);
 
 private:
+    // "</HEAD>" written again after a head element: `before` and "</HEAD" in
+    // tag style, ">" plain.
+    static QList<Piece> headEnd(const QString &before);
+
     const EditorSettings &m_colors;
     const ShellState &m_shell;
     Prompts &m_prompts;

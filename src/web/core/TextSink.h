@@ -18,6 +18,10 @@ public:
     virtual void insertText(const QString &text) = 0;
     // The style of what is written next (and of the selection, if any).
     virtual void setStyle(const QColor &color, bool bold) = 0;
+    // Looks for `what` as a whole word, not case-sensitive: inside the
+    // selection when there is one, else in the whole text. A match becomes the
+    // selection; nothing changes when there is none.
+    virtual bool find(const QString &what) = 0;
     // Everything written between the two is one step of the history.
     virtual void beginStep() = 0;
     virtual void endStep() = 0;

@@ -25,6 +25,11 @@ void RichTextSink::setStyle(const QColor &color, bool bold)
     m_text.setSelBold(bold);
 }
 
+bool RichTextSink::find(const QString &what)
+{
+    return m_text.find(what, true) >= 0;
+}
+
 // Edit blocks belong to the document, not to a cursor: any cursor opens and
 // closes them, and they nest.
 void RichTextSink::beginStep()

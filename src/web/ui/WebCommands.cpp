@@ -7,6 +7,7 @@
 #include "CodeStyle.h"
 #include "Recolouring.h"
 #include "RichTextSink.h"
+#include "TagDialogs.h"
 #include "UndoHistory.h"
 #include "WebKeys.h"
 
@@ -57,10 +58,13 @@ WebCommands::WebCommands(ActiveDocument &active, AppContext &context, InsertionL
     , m_active(active)
     , m_context(context)
     , m_layer(layer)
+    , m_dialogs(new TagDialogs(active, context, layer, this))
 {
     buildHtmlBars(htmlBars);
     buildHtmlMenu(htmlMenu);
     buildAttributeBar(attributeBar);
+    enableEntries();
+    connect(&active, &ActiveDocument::activated, this, &WebCommands::enableEntries);
     connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::keyDown, this,
                 [this, doc](QKeyEvent *event, bool *handled) { keyDown(doc, event, handled); });
@@ -96,7 +100,16 @@ void WebCommands::recolour(DocWindow *doc)
 
 bool WebCommands::isAvailable(const HtmlEntry &entry)
 {
-    return entry.action != HtmlAction::Dialog;
+    return entry.action != HtmlAction::Dialog || TagDialogs::has(QLatin1String(entry.text));
+}
+
+void WebCommands::enableEntries()
+{
+    const bool document = m_active.get() != nullptr;
+    for (const auto &[action, entry] : m_entryActions)
+        action->setEnabled(document && isAvailable(entry));
+    for (QAction *action : m_attributeActions)
+        action->setEnabled(document);
 }
 
 void WebCommands::buildHtmlBars(const QList<QToolBar *> &htmlBars)
@@ -114,8 +127,8 @@ void WebCommands::buildHtmlBars(const QList<QToolBar *> &htmlBars)
         auto *action = new QAction(htmlButtonIcon(row), QString::fromUtf8(row.tooltip), bar);
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf8(row.tooltip));
-        action->setEnabled(isAvailable(row.entry));
         const HtmlEntry entry = row.entry;
+        m_entryActions.append({action, entry});
         if (row.parentKey) {
             // The drop-down entries keep the focus where it is.
             QMenu *&menu = dropDowns[barName + QLatin1Char('/') + QLatin1String(row.parentKey)];
@@ -170,8 +183,8 @@ void WebCommands::buildHtmlMenu(QMenu &htmlMenu)
         }
         auto *action = parent->addAction(QString::fromUtf8(row.caption));
         action->setObjectName(name);
-        action->setEnabled(isAvailable(row.entry));
         const HtmlEntry entry = row.entry;
+        m_entryActions.append({action, entry});
         connect(action, &QAction::triggered, this, [this, entry] { run(entry, false); });
         m_menuItems.insert(name, action);
         m_menuEntries.insert(name, entry);
@@ -195,6 +208,7 @@ void WebCommands::buildAttributeBar(QToolBar &attributeBar)
             w->setAccessibleName(tooltip);
             w->setToolTip(tooltip);
         }
+        m_attributeActions.append(action);
         const AttributeButtonRow *rowPtr = &row;
         connect(action, &QAction::triggered, this, [this, rowPtr] { attributeClicked(*rowPtr); });
         m_buttons.insert(QStringLiteral("tobAtribut/") + key, action);
@@ -231,7 +245,9 @@ void WebCommands::run(const HtmlEntry &entry, bool focusBack)
         divWrap(QLatin1String(entry.text));
         break;
     case HtmlAction::Dialog:
-        return; // the tag dialogs arrive with their own commands
+        // The dialog writes when the user presses OK; the text keeps no focus meanwhile.
+        m_dialogs->open(QLatin1String(entry.text));
+        return;
     }
     if (focusBack)
         doc->rtbText()->setFocus();

@@ -12,6 +12,7 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QToolBar;
+class TagDialogs;
 struct AppContext;
 
 // The HTML tool bars, the HTML menu, the attribute bar and the web keys, all
@@ -42,6 +43,7 @@ public:
     QAction *htmlButton(const QString &bar, const QString &key) const { return m_buttons.value(bar + QLatin1Char('/') + key); }
     QAction *attributeButton(const QString &key) const { return m_buttons.value(QStringLiteral("tobAtribut/") + key); }
     QAction *htmlMenuItem(const QString &name) const { return m_menuItems.value(name); }
+    TagDialogs &dialogs() { return *m_dialogs; }
 
 private:
     void buildHtmlBars(const QList<QToolBar *> &htmlBars);
@@ -49,6 +51,8 @@ private:
     void buildAttributeBar(QToolBar &bar);
     // Dialog entries wait for their dialogs; until then their items are disabled.
     static bool isAvailable(const HtmlEntry &entry);
+    // Every entry writes into a document: none is enabled while no document is.
+    void enableEntries();
     void divWrap(const QString &align);
 
     ActiveDocument &m_active;
@@ -57,4 +61,8 @@ private:
     QHash<QString, QAction *> m_buttons;
     QHash<QString, QAction *> m_menuItems;
     QHash<QString, HtmlEntry> m_menuEntries;
+    // The bars' and the menu's actions with their entries, and the attribute bar's.
+    QList<std::pair<QAction *, HtmlEntry>> m_entryActions;
+    QList<QAction *> m_attributeActions;
+    TagDialogs *m_dialogs;
 };

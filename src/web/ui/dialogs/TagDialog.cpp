@@ -1,0 +1,154 @@
+#include "TagDialog.h"
+
+#include "AppContext.h"
+#include "FrameFields.h"
+#include "HelpOpener.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+QString accessibleText(const QString &label)
+{
+    QString text = label;
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+TagDialog::TagDialog(const QString &name, const QString &caption, TagDialogEnv &env, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_env(env)
+    , m_column(new QVBoxLayout(this))
+    , m_grid(new QGridLayout)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    m_outerGrid = m_grid;
+    m_grid->setColumnStretch(1, 1);
+    m_column->addLayout(m_grid);
+    m_column->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TagDialog::nameControls(QLayout *layout, const QString &label)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QLayout *inner = item->layout()) {
+            nameControls(inner, label);
+        } else if (QWidget *w = item->widget()) {
+            // A field made of several controls names each of them.
+            if (w->layout() && !qobject_cast<QGroupBox *>(w))
+                nameControls(w->layout(), label);
+            else if (w->accessibleName().isEmpty())
+                w->setAccessibleName(accessibleText(label));
+        }
+    }
+}
+
+QLabel *TagDialog::addRow(const QString &label, const QString &tooltip, QWidget *field)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(field);
+    return addRow(label, tooltip, row);
+}
+
+QLabel *TagDialog::addRow(const QString &label, const QString &tooltip, QLayout *fields)
+{
+    const int row = m_grid->rowCount();
+    auto *caption = new QLabel(label, this);
+    caption->setToolTip(tooltip);
+    m_grid->addWidget(caption, row, 0);
+    m_grid->addLayout(fields, row, 1);
+    nameControls(fields, label);
+    if (fields->count() > 0)
+        if (QWidget *first = fields->itemAt(0)->widget())
+            caption->setBuddy(first);
+    return caption;
+}
+
+void TagDialog::beginGroup(const QString &title)
+{
+    auto *box = new QGroupBox(title, this);
+    m_grid = new QGridLayout(box);
+    m_grid->setColumnStretch(1, 1);
+    m_outerGrid->addWidget(box, m_outerGrid->rowCount(), 0, 1, 2);
+}
+
+void TagDialog::endGroup()
+{
+    m_grid = m_outerGrid;
+}
+
+void TagDialog::addWide(QWidget *widget)
+{
+    m_grid->addWidget(widget, m_grid->rowCount(), 0, 1, 2);
+}
+
+QPushButton *TagDialog::helpButton(const QString &name, const QString &page)
+{
+    auto *button = new QPushButton(QStringLiteral("?"), this);
+    button->setObjectName(name);
+    button->setToolTip(QStringLiteral("Nápověda"));
+    button->setAccessibleName(QStringLiteral("Nápověda"));
+    makeSmall(button);
+    connect(button, &QPushButton::clicked, this, [this, page] {
+        AppContext &c = m_env.context;
+        ShowHelp(htmlHelpTopic(page), c.paths, c.desktop, c.prompts, c.texts);
+    });
+    return button;
+}
+
+void TagDialog::finish(const QList<QPushButton *> &helpButtons)
+{
+    auto *row = new QHBoxLayout;
+    for (QPushButton *help : helpButtons)
+        row->addWidget(help);
+    row->addStretch(1);
+    auto *ok = new QPushButton(QStringLiteral("&Použit"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setAccessibleName(QStringLiteral("Použit"));
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("&Zrušit"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAccessibleName(QStringLiteral("Zrušit"));
+    cancel->setAutoDefault(false);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    m_column->addLayout(row);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TagDialog::ClassStyle TagDialog::addClassStyle(int caller)
+{
+    ClassStyle fields{new QLineEdit(this), new QLineEdit(this)};
+    fields.txtClass->setObjectName(QStringLiteral("txtClass"));
+    fields.txtStyle->setObjectName(QStringLiteral("txtStyle"));
+    const auto pickerRow = [this](QLineEdit *text, const char *buttonName, const std::function<void()> &pick,
+                                  int PickerState::*callerField, int number) {
+        auto *button = new QPushButton(QStringLiteral("..."), this);
+        button->setObjectName(QLatin1String(buttonName));
+        makeSmall(button);
+        // Until the picker exists the button does nothing, so it is off.
+        button->setEnabled(bool(pick));
+        connect(button, &QPushButton::clicked, this, [this, pick, callerField, number] {
+            m_env.context.pickers.*callerField = number;
+            pick();
+        });
+        auto *row = new QHBoxLayout;
+        row->addWidget(text, 1);
+        row->addWidget(button);
+        return row;
+    };
+    addRow(QStringLiteral("Třída kaskádového stylu:"), QStringLiteral("CLASS="),
+           pickerRow(fields.txtClass, "cmdClass", m_env.pickClass, &PickerState::gClassCaller, caller));
+    addRow(QStringLiteral("Kaskádový styl:"), QStringLiteral("STYLE="),
+           pickerRow(fields.txtStyle, "cmdStyle", m_env.pickStyle, &PickerState::gStyleCaller, caller));
+    return fields;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class InsertionLayer;
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class TextSink;
+struct AppContext;
+
+// What every tag dialog works with: the program's context (paths, settings,
+// texts, prompts, the picker callers), the insertion layer, and the class
+// picker and style editor once they exist (until then their buttons stay
+// disabled).
+struct TagDialogEnv
+{
+    AppContext &context;
+    InsertionLayer &layer;
+    std::function<void()> pickClass;
+    std::function<void()> pickStyle;
+};
+
+// The frame every tag dialog shares: a fixed-size tool window captioned with
+// its element (" BASE"), rows of labelled fields, help buttons, and OK
+// ("&Použit", Enter) and Cancel ("&Zrušit", Escape). A dialog only collects
+// fields; write() hands them to the web core, which decides what they become.
+class TagDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    TagDialog(const QString &name, const QString &caption, TagDialogEnv &env, QWidget *parent);
+
+    // Writes what the fields ask for into the document, after OK.
+    virtual void write(TextSink &document) = 0;
+
+protected:
+    // A row: the label (its tooltip names the attribute it fills) and the
+    // field, or a layout of fields; the label text becomes the accessible name
+    // of every control in the row that has none yet.
+    QLabel *addRow(const QString &label, const QString &tooltip, QWidget *field);
+    QLabel *addRow(const QString &label, const QString &tooltip, QLayout *fields);
+    // A titled box of rows ("Barva dokumentu"); rows go into it until endGroup().
+    void beginGroup(const QString &title);
+    void endGroup();
+    // Any other widget spanning the width of the dialog.
+    void addWide(QWidget *widget);
+
+    // "?" with the tooltip "Nápověda": the HTML manual at `page`.
+    QPushButton *helpButton(const QString &name, const QString &page);
+    // Puts the help buttons not placed in a row, and OK and Cancel, under the fields.
+    void finish(const QList<QPushButton *> &helpButtons);
+
+    // CLASS and STYLE rows with their "..." buttons; `caller` is the number
+    // the pickers are told, so they fill these fields.
+    struct ClassStyle
+    {
+        QLineEdit *txtClass;
+        QLineEdit *txtStyle;
+    };
+    ClassStyle addClassStyle(int caller);
+
+    TagDialogEnv &m_env;
+
+private:
+    void nameControls(QLayout *layout, const QString &label);
+
+    QVBoxLayout *m_column;
+    QGridLayout *m_grid;
+    QGridLayout *m_outerGrid;
+};
+
+// A label's text as an accessible name: without its access-key marker.
+QString accessibleText(const QString &label);

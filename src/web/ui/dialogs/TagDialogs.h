@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TagDialog.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class ActiveDocument;
+class InsertionLayer;
+struct AppContext;
+
+// Opens the tag dialogs, modal over the main window, and writes what they
+// collected into the active document when the user presses OK.
+//
+// Most dialogs are made on first use and only hidden afterwards, so their
+// fields (and the URL lists they loaded) stay as the user left them until the
+// program ends; the dialog objects themselves hold that state, children of
+// the main window, which destroys them when it closes. META opens fresh each
+// time and is destroyed when it closes.
+class TagDialogs : public QObject
+{
+    Q_OBJECT
+public:
+    TagDialogs(ActiveDocument &active, AppContext &context, InsertionLayer &layer, QObject *parent);
+
+    // True for the dialogs that exist ("frmHbase"); the others wait for theirs.
+    static bool has(const QString &name);
+    // Shows the dialog and returns at once; the dialog writes when OK is pressed.
+    TagDialog *open(const QString &name);
+
+private:
+    ActiveDocument &m_active;
+    TagDialogEnv m_env;
+    QHash<QString, QPointer<TagDialog>> m_kept;
+};
