@@ -199,8 +199,9 @@ void WebCommands::buildAttributeBar(QToolBar &attributeBar)
         const QString tooltip = QString::fromUtf8(row.tooltip);
         auto *action = new QAction(buttonIcon(QString(), QStringLiteral("tobAtribut/") + key), tooltip, bar);
         action->setObjectName(key);
-        // A tool tip shows a single "&" only when it is doubled.
-        action->setToolTip(QString(tooltip).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        // Shown as written (the program shows tool tips as plain text), so a
+        // button's state changes, which copy the action's tip to the button, keep it.
+        action->setToolTip(tooltip);
         action->setIconText(tooltip);
         bar->addAction(action);
         if (QWidget *w = bar->widgetForAction(action)) {
