@@ -44,6 +44,12 @@ void FtpClient::run(Work work, Done done)
     }, Qt::QueuedConnection);
 }
 
+void FtpClient::post(std::function<void(FtpSession &)> work)
+{
+    FtpSession *session = m_session.get();
+    QMetaObject::invokeMethod(m_worker, [session, work = std::move(work)] { work(*session); }, Qt::QueuedConnection);
+}
+
 void FtpClient::cancel()
 {
     if (m_pending > 0)

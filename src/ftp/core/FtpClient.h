@@ -31,6 +31,9 @@ public:
     ~FtpClient() override;
 
     void run(Work work, Done done = {});
+    // A job nobody waits for (saying goodbye): it neither makes the client busy
+    // nor answers.
+    void post(std::function<void(FtpSession &)> work);
     // Ends the running job (and any queued one) with FtpError::Cancelled.
     void cancel();
     // Jobs given and not yet answered.

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kImageRole = Qt::UserRole;
 constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kSizeRole = Qt::UserRole + 2;
 
 QString plain(QString caption)
 {
@@ -260,10 +261,7 @@ void FrmFtp::closeHandles()
     ++m_generation;
     if (m_client) {
         m_client->cancel();
-        m_client->run([](FtpSession &session) {
-            session.close();
-            return FtpReply();
-        });
+        m_client->post([](FtpSession &session) { session.close(); });
     }
 }
 
@@ -352,6 +350,7 @@ void FrmFtp::FillTree(const QString &parentKey)
         auto *item = new QTreeWidgetItem(QStringList{key});
         setImage(item, entry.attributes() == 16 ? QStringLiteral("closed") : QStringLiteral("leaf"));
         item->setData(0, kPathRole, QVariant::fromValue(RemotePath(base) << entry.name));
+        item->setData(0, kSizeRole, entry.size);
         m_nodes.insert(key, item);
         items.append(item);
     }
@@ -511,6 +510,8 @@ void FrmFtp::get()
     const FtpTransferType type = m_transferType;
     const int generation = m_generation;
     beginTransfer();
+    // Servers seldom announce the size when the download starts; the listing knew it.
+    m_expectedTotal = item->data(0, kSizeRole).toLongLong();
     m_client->run(
         [folder, name, target, type, progress = m_client->reporter()](FtpSession &session) {
             FtpReply reply;
@@ -587,6 +588,7 @@ void FrmFtp::put()
 void FrmFtp::beginTransfer()
 {
     m_transferClock.start();
+    m_expectedTotal = -1;
     m_prbTransfer->setRange(0, 0);
     m_lblTransfer->clear();
     refreshControls();
@@ -594,6 +596,8 @@ void FrmFtp::beginTransfer()
 
 void FrmFtp::showProgress(qint64 done, qint64 total)
 {
+    if (total < 0 && m_expectedTotal > 0 && done <= m_expectedTotal)
+        total = m_expectedTotal;
     if (total > 0) {
         m_prbTransfer->setRange(0, 1000);
         m_prbTransfer->setValue(int(done * 1000 / total));

@@ -98,6 +98,7 @@ private:
     FtpStatus m_lastStatus;
     QHash<QString, QTreeWidgetItem *> m_nodes;
     QElapsedTimer m_transferClock;
+    qint64 m_expectedTotal = -1;
 
     QLineEdit *m_txtProxy = nullptr;
     QPushButton *m_cmdInternetOpen = nullptr;
