@@ -215,8 +215,7 @@ void TestFtpSession::localFailures()
     QVERIFY(session.connect(login(server)).ok());
 
     FtpStatus status = session.get("a.txt", local.filePath(QStringLiteral("gone/a.txt")), FtpTransferType::Binary);
-    QVERIFY(!status.ok());
-    QVERIFY(status.error != FtpError::Extended);
+    QCOMPARE(status.error, FtpError::PathNotFound);
     QVERIFY(!status.description.isEmpty());
 
     status = session.put(local.filePath(QStringLiteral("missing.txt")), "missing.txt", FtpTransferType::Binary);

@@ -1,6 +1,7 @@
 #include "FtpSession.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <curl/curl.h>
 
@@ -21,21 +22,20 @@ bool isCode(QByteArrayView line)
 
 FtpStatus localFailure(const QFileDevice &file, bool writing)
 {
-    switch (file.error()) {
-    case QFileDevice::PermissionsError:
+    const QFileInfo info(file.fileName());
+    if (writing && !QFileInfo(info.path()).isDir())
+        return FtpStatus::failure(FtpError::PathNotFound, QStringLiteral("Místní složka neexistuje."));
+    // Qt reports a refused open as a plain open error; the permissions say why.
+    const bool denied = file.error() == QFileDevice::PermissionsError
+                     || (writing ? !QFileInfo(info.path()).isWritable() : info.exists() && !info.isReadable());
+    if (denied)
         return FtpStatus::failure(FtpError::AccessDenied, writing ? QStringLiteral("Do místní složky nelze zapisovat (přístup odepřen).")
                                                                   : QStringLiteral("Místní soubor nelze číst (přístup odepřen)."));
-    case QFileDevice::OpenError:
-        if (!writing && !QFile::exists(file.fileName()))
-            return FtpStatus::failure(FtpError::FileNotFound, QStringLiteral("Místní soubor neexistuje."));
-        return FtpStatus::failure(writing ? FtpError::AccessDenied : FtpError::ReadFault,
-                                  writing ? QStringLiteral("Místní soubor nelze vytvořit: ") + file.errorString()
-                                          : QStringLiteral("Místní soubor nelze otevřít: ") + file.errorString());
-    default:
-        return FtpStatus::failure(writing ? FtpError::WriteFault : FtpError::ReadFault,
-                                  (writing ? QStringLiteral("Zápis místního souboru selhal: ") : QStringLiteral("Čtení místního souboru selhalo: "))
-                                      + file.errorString());
-    }
+    if (!writing && !info.exists())
+        return FtpStatus::failure(FtpError::FileNotFound, QStringLiteral("Místní soubor neexistuje."));
+    return FtpStatus::failure(writing ? FtpError::WriteFault : FtpError::ReadFault,
+                              (writing ? QStringLiteral("Místní soubor nelze zapsat: ") : QStringLiteral("Místní soubor nelze číst: "))
+                                  + file.errorString());
 }
 
 } // namespace

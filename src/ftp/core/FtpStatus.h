@@ -8,6 +8,7 @@
 namespace FtpError {
 constexpr int None = 0;
 constexpr int FileNotFound = 2;
+constexpr int PathNotFound = 3;
 constexpr int AccessDenied = 5;
 constexpr int NoMoreFiles = 18;
 constexpr int WriteFault = 29;
