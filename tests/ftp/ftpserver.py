@@ -90,7 +90,6 @@ def patient_tls_dtp():
 
 
 def silent(port_socket):
-    port_socket.listen(16)
     held = []
     while True:
         conn, _ = port_socket.accept()
@@ -140,6 +139,7 @@ def main():
     if a.kind == "silent":
         s = socket.socket()
         s.bind(("127.0.0.1", 0))
+        s.listen(16)
         print(s.getsockname()[1], flush=True)
         silent(s)
         return
