@@ -162,6 +162,11 @@ void TestFtpSession::serverRefusals()
     QList<FtpEntry> entries;
     QCOMPARE(session.list(entries).error, FtpError::NoMoreFiles);
 
+    // The proxy typed in is the way out: a dead one fails the login, the server being up.
+    FtpLogin viaProxy = login(server);
+    viaProxy.proxy = QStringLiteral("127.0.0.1:1");
+    QCOMPARE(FtpSession().connect(viaProxy).error, FtpError::CannotConnect);
+
     // Nobody listens on a port the server just gave up.
     const QString address = server.address();
     server.stop();
