@@ -7,6 +7,7 @@
 #include "DocumentController.h"
 #include "EditCommands.h"
 #include "FormatCommands.h"
+#include "FrmFtp.h"
 #include "HelpOpener.h"
 #include "InsertionLayer.h"
 #include "ModeController.h"
@@ -458,6 +459,7 @@ void MainWindow::registerCommands()
     };
     c.setHandler(Command::Compress, [rewrite] { rewrite(&CodeCompression::compress); });
     c.setHandler(Command::Decompress, [rewrite] { rewrite(&CodeCompression::expand); });
+    c.setHandler(Command::Ftp, [this] { FrmFtp(m_context.prompts, m_context.texts.appTitle, this).exec(); });
     c.setHandler(Command::FlagFormat, [&modes] { modes.toggleFormatFlag(); });
     c.setHandler(Command::FlagWysiwyg, [&modes] { modes.toggleWysiwygFlag(); });
     c.setHandler(Command::FlagHtml, [&modes] { modes.toggleHtmlFlag(); });

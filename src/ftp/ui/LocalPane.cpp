@@ -1,0 +1,101 @@
+#include "LocalPane.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QListWidget>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+LocalPane::LocalPane(QWidget *parent)
+    : QWidget(parent)
+    , m_drives(new QComboBox(this))
+    , m_dirs(new QTreeView(this))
+    , m_model(new QFileSystemModel(this))
+    , m_files(new QListWidget(this))
+{
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setAccessibleName(QStringLiteral("Disk"));
+    m_dirs->setObjectName(QStringLiteral("Dir1"));
+    m_dirs->setAccessibleName(QStringLiteral("Složky"));
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setAccessibleName(QStringLiteral("Soubory"));
+
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_model->setRootPath(QStringLiteral("/"));
+    m_dirs->setModel(m_model);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        m_dirs->hideColumn(column);
+    m_dirs->setHeaderHidden(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_drives);
+    layout->addWidget(m_dirs, 1);
+    layout->addWidget(m_files, 1);
+
+    fillDrives();
+    connect(m_drives, &QComboBox::activated, this, &LocalPane::chooseDrive);
+    connect(m_dirs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
+        if (index.isValid() && m_model->filePath(index) != m_folder) {
+            m_folder = m_model->filePath(index);
+            refresh();
+        }
+    });
+    setFolder(QDir::homePath());
+}
+
+void LocalPane::fillDrives()
+{
+    m_drives->clear();
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
+            roots.append(volume.rootPath());
+    m_drives->addItems(roots);
+}
+
+void LocalPane::chooseDrive(int index)
+{
+    const QString root = m_drives->itemText(index);
+    setFolder(QFileInfo(root).isDir() ? root : QStringLiteral("/"));
+}
+
+void LocalPane::setFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    m_folder = info.isDir() ? info.absoluteFilePath() : QStringLiteral("/");
+    // The drive is the longest mount point the folder lies under.
+    int best = 0;
+    for (int i = 0; i < m_drives->count(); ++i) {
+        const QString root = m_drives->itemText(i);
+        if ((m_folder == root || m_folder.startsWith(root.endsWith(u'/') ? root : root + u'/'))
+            && root.size() > m_drives->itemText(best).size())
+            best = i;
+    }
+    m_drives->setCurrentIndex(best);
+    const QModelIndex index = m_model->index(m_folder);
+    {
+        const QSignalBlocker block(m_dirs->selectionModel());
+        m_dirs->setCurrentIndex(index);
+    }
+    m_dirs->scrollTo(index);
+    refresh();
+}
+
+QString LocalPane::selectedFile() const
+{
+    const QListWidgetItem *item = m_files->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void LocalPane::refresh()
+{
+    const QString selected = selectedFile();
+    m_files->clear();
+    m_files->addItems(QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name));
+    const auto found = m_files->findItems(selected, Qt::MatchExactly);
+    if (!selected.isEmpty() && !found.isEmpty())
+        m_files->setCurrentItem(found.first());
+}
