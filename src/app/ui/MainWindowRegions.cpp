@@ -1,0 +1,312 @@
+// The regions of the main window: the document area with the side panels,
+// the tool bars from their tables, the left panel's pages and the menus.
+#include "MainWindow.h"
+
+#include "ActiveDocument.h"
+#include "ButtonIcons.h"
+#include "CodeCompression.h"
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "EditCommands.h"
+#include "FormatCommands.h"
+#include "FrmFtp.h"
+#include "HelpOpener.h"
+#include "InsertionLayer.h"
+#include "ModeController.h"
+#include "PanelResize.h"
+#include "RtfConversion.h"
+#include "SearchWiring.h"
+#include "SessionSettings.h"
+#include "StatusBar.h"
+#include "StatusWiring.h"
+#include "StepPanel.h"
+#include "Twips.h"
+#include "UndoHistory.h"
+#include "WebAssistant.h"
+#include "WebCommands.h"
+#include "WebPreview.h"
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The eight HTML tool bars and their tabs, in tab order.
+struct HtmlBarRow
+{
+    const char *name;
+    const char *tab;
+};
+constexpr HtmlBarRow kHtmlBars[] = {
+    {"tobHTML", "HTML"},   {"tobText", "Text"},   {"tobList", "Seznam"}, {"tobTable", "Tabulka"},
+    {"tobForm", "Formulář"}, {"tobFrame", "Rám"}, {"tobOther", "Ostatní"}, {"tobCSS", "CSS"},
+};
+
+// The four pages of the left panel, in the order of their buttons.
+constexpr const char *kLeftPages[] = {"picFile", "picColor", "picDictionary", "picWebManual"};
+
+constexpr const char *kFontSizes[] = {"8", "9", "10", "11", "12", "13", "14", "16", "18",
+                                      "20", "22", "24", "26", "28", "36", "48", "72"};
+
+QToolBar *makeBar(const char *name, const QString &title, QWidget *parent)
+{
+    auto *bar = new QToolBar(title, parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setAccessibleName(title);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(16, 16));
+    bar->toggleViewAction()->setEnabled(false); // the program decides what shows
+    return bar;
+}
+
+// picLeft: four pages below a thin strip that carries the close label at its right.
+class LeftPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QLabel *closeLabel = nullptr;
+    QList<QWidget *> pages;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const int top = Twips::toPixels(150);
+        if (closeLabel)
+            closeLabel->setGeometry(width() - Twips::toPixels(315), 0, Twips::toPixels(300), top + 2);
+        for (QWidget *page : pages)
+            page->setGeometry(0, top + 2, width(), height() - top - 2);
+    }
+};
+
+// lblExit: closes the left panel when clicked.
+class ClickLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (clicked)
+            clicked();
+    }
+};
+
+} // namespace
+
+void MainWindow::buildCentre()
+{
+    auto *centre = new QWidget(this);
+    auto *row = new QHBoxLayout(centre);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *left = new LeftPanel(centre);
+    m_picLeft = left;
+    m_picLeft->setObjectName(QStringLiteral("picLeft"));
+    m_picLeft->setAccessibleName(QStringLiteral("Boční panel"));
+    row->addWidget(m_picLeft);
+
+    auto *middle = new QVBoxLayout;
+    middle->setSpacing(0);
+    m_mdi = new QMdiArea(centre);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    middle->addWidget(m_mdi, 1);
+    m_picFiles = new QWidget(centre);
+    m_picFiles->setObjectName(QStringLiteral("picFiles"));
+    m_picFiles->setAccessibleName(QStringLiteral("Pomocný panel souboru"));
+    m_picFiles->setMinimumHeight(Twips::toPixels(1800));
+    middle->addWidget(m_picFiles);
+    row->addLayout(middle, 1);
+
+    auto *step = new StepPanel(centre);
+    m_picStep = step;
+    m_cobWebStandard = step->cobWebStandard();
+    row->addWidget(m_picStep);
+
+    setCentralWidget(centre);
+    m_picLeft->hide();
+    m_picStep->hide();
+    m_picFiles->hide();
+    setLeftPanelWidth(m_context.shell.panelLeftWidth);
+    setStepPanelWidth(m_context.shell.panelStepWidth);
+}
+
+void MainWindow::buildToolBars()
+{
+    const auto addButtons = [this](QToolBar *bar, std::span<const ButtonRow> rows) {
+        const QString barName = bar->objectName();
+        for (const ButtonRow &row : rows) {
+            if (!row.key) {
+                bar->addSeparator();
+                continue;
+            }
+            const QString key = QLatin1String(row.key);
+            auto *action = new QAction(buttonIcon(QLatin1String(row.icon), barName + QLatin1Char('/') + key),
+                                       QString::fromUtf8(row.tooltip).trimmed(), bar);
+            action->setObjectName(key);
+            action->setToolTip(QString::fromUtf8(row.tooltip));
+            action->setCheckable(row.checkable);
+            bar->addAction(action);
+            if (QWidget *w = bar->widgetForAction(action)) {
+                w->setObjectName(key);
+                w->setAccessibleName(action->text());
+            }
+            m_commands->bind(action, row.command);
+        }
+    };
+
+    m_tobMain = makeBar("tobMain", QStringLiteral("Hlavní panel"), this);
+    addButtons(m_tobMain, ActionTable::tobMain());
+    addToolBar(Qt::TopToolBarArea, m_tobMain);
+    addToolBarBreak();
+
+    m_tobFormat = makeBar("tobFormat", QStringLiteral("Panel formátování"), this);
+    m_cobFontName = new QComboBox(m_tobFormat);
+    m_cobFontName->setObjectName(QStringLiteral("cobFontName"));
+    m_cobFontName->setToolTip(QStringLiteral("Typ písma"));
+    m_cobFontName->setAccessibleName(QStringLiteral("Typ písma"));
+    m_cobFontName->setMinimumContentsLength(16);
+    m_cobFontSize = new QComboBox(m_tobFormat);
+    m_cobFontSize->setObjectName(QStringLiteral("cobFontSize"));
+    m_cobFontSize->setToolTip(QStringLiteral("Velikost písma"));
+    m_cobFontSize->setAccessibleName(QStringLiteral("Velikost písma"));
+    m_cobFontSize->setEditable(true);
+    for (const char *size : kFontSizes)
+        m_cobFontSize->addItem(QLatin1String(size));
+    m_cobFontSize->setCurrentText(QStringLiteral("10"));
+    m_tobFormat->addWidget(m_cobFontName);
+    m_tobFormat->addWidget(m_cobFontSize);
+    for (const auto &[name, tip] : {std::pair{"picTcolor1", "Aktuální barva"}, std::pair{"picTcolor2", "Rezervní barva"}}) {
+        auto *swatch = new QLabel(m_tobFormat);
+        swatch->setObjectName(QLatin1String(name));
+        swatch->setToolTip(QString::fromUtf8(tip));
+        swatch->setAccessibleName(QString::fromUtf8(tip));
+        swatch->setFixedSize(16, 16);
+        swatch->setAutoFillBackground(true);
+        swatch->setStyleSheet(QStringLiteral("background: black; border: 1px solid gray;"));
+        m_tobFormat->addWidget(swatch);
+    }
+    addButtons(m_tobFormat, ActionTable::tobFormat());
+    addToolBar(Qt::TopToolBarArea, m_tobFormat);
+    addToolBarBreak();
+
+    m_picWeb = makeBar("picWeb", QStringLiteral("HTML panel"), this);
+    auto *strip = new QWidget(m_picWeb);
+    strip->setAccessibleName(QStringLiteral("HTML panely"));
+    auto *column = new QVBoxLayout(strip);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_tasWeb = new QTabBar(strip);
+    m_tasWeb->setObjectName(QStringLiteral("tasWeb"));
+    m_tasWeb->setAccessibleName(QStringLiteral("HTML panely"));
+    m_tasWeb->setDrawBase(false);
+    column->addWidget(m_tasWeb);
+    for (const HtmlBarRow &row : kHtmlBars) {
+        m_tasWeb->addTab(QString::fromUtf8(row.tab));
+        QToolBar *bar = makeBar(row.name, QString::fromUtf8(row.tab), strip);
+        column->addWidget(bar);
+        m_htmlBars.append(bar);
+    }
+    m_picWeb->addWidget(strip);
+    connect(m_tasWeb, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            showHtmlBar(index);
+    });
+    showHtmlBar(0);
+    addToolBar(Qt::TopToolBarArea, m_picWeb);
+    addToolBarBreak();
+
+    m_tobAtribut = makeBar("tobAtribut", QStringLiteral("Panel s atributy"), this);
+    addToolBar(Qt::TopToolBarArea, m_tobAtribut);
+
+    m_tobPanLeft = makeBar("tobPanLeft", QStringLiteral("Panely"), this);
+    m_tobPanLeft->setOrientation(Qt::Vertical);
+    addButtons(m_tobPanLeft, ActionTable::tobPanLeft());
+    addToolBar(Qt::LeftToolBarArea, m_tobPanLeft);
+}
+
+void MainWindow::buildLeftSide()
+{
+    auto *left = static_cast<LeftPanel *>(m_picLeft);
+    for (const char *name : kLeftPages) {
+        auto *page = new QWidget(m_picLeft);
+        page->setObjectName(QLatin1String(name));
+        page->setFocusPolicy(Qt::StrongFocus);
+        page->hide();
+        left->pages.append(page);
+        m_leftPages.append(page);
+    }
+    m_leftPages[0]->setAccessibleName(QStringLiteral("Adresář"));
+    m_leftPages[1]->setAccessibleName(QStringLiteral("Paleta barev"));
+    m_leftPages[2]->setAccessibleName(QStringLiteral("Slovník"));
+    m_leftPages[3]->setAccessibleName(QStringLiteral("Webové standardy"));
+    auto *exit = new ClickLabel(QStringLiteral("x"), m_picLeft);
+    exit->setObjectName(QStringLiteral("lblExit"));
+    exit->setToolTip(QStringLiteral("Zavřít"));
+    exit->setAccessibleName(QStringLiteral("Zavřít"));
+    exit->setAlignment(Qt::AlignCenter);
+    exit->setCursor(Qt::PointingHandCursor);
+    exit->clicked = [this] { closeLeftPanel(); };
+    left->closeLabel = exit;
+    m_lblExit = exit;
+}
+
+void MainWindow::buildMenus()
+{
+    const auto makeMenu = [this](const MenuBarRow &row) {
+        auto *menu = new QMenu(QString::fromUtf8(row.caption), this);
+        menu->setObjectName(QLatin1String(row.name));
+        menu->menuAction()->setObjectName(QLatin1String(row.name));
+        m_menus.insert(row.id, menu);
+        return menu;
+    };
+    for (const MenuBarRow &row : ActionTable::mainMenus())
+        m_mainMenuBar.append(makeMenu(row));
+    for (const MenuBarRow &row : ActionTable::documentMenus())
+        m_documentMenuBar.append(makeMenu(row));
+    QMenu *webManuals = makeMenu({MenuId::HelpWeb, "mHweb", "Web manuály"});
+
+    for (const MenuRow &row : ActionTable::menuItems()) {
+        QMenu *menu = m_menus.value(row.menu);
+        if (row.menu == MenuId::HelpWeb && webManuals->isEmpty() && row.name)
+            m_menus.value(MenuId::Help)->addMenu(webManuals);
+        if (!row.name) {
+            menu->addSeparator();
+            continue;
+        }
+        auto *action = new QAction(QString::fromUtf8(row.caption), menu);
+        action->setObjectName(QLatin1String(row.name));
+        if (*row.shortcut)
+            action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+        action->setCheckable(row.checkable);
+        action->setVisible(!row.hidden);
+        menu->addAction(action);
+        m_commands->bind(action, row.command);
+    }
+
+    for (const MenuRule &rule : ActionTable::menuRules())
+        m_commands->bindMenu(m_menus.value(rule.menu), rule.enable);
+
+    QMenu *window = m_menus.value(MenuId::Window);
+    window->addSeparator();
+    connect(window, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+}
