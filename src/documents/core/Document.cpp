@@ -71,7 +71,11 @@ void Document::setPath(const QString &path)
 
 QString Document::text() const
 {
-    QString text = m_text->toRawText();
+    return textFromRaw(m_text->toRawText());
+}
+
+QString Document::textFromRaw(QString text)
+{
     for (QChar &c : text) {
         switch (c.unicode()) {
         case QChar::ParagraphSeparator:

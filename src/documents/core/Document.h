@@ -44,6 +44,9 @@ public:
 
     // The whole text; a line break is '\n' (table cells end in one as well).
     QString text() const;
+    // text() from the document's raw text, for work that takes the raw text
+    // on the UI thread and finishes elsewhere.
+    static QString textFromRaw(QString raw);
     bool isEmpty() const;
 
     struct FileStatus

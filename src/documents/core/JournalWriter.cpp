@@ -65,7 +65,7 @@ void JournalWriter::writeNow(bool wait)
     if (entry.rich)
         entry.content = RtfText::write(m_document.textDocument());
     else
-        text = m_document.text(); // encoded on the worker
+        text = m_document.textDocument()->toRawText(); // finished and encoded on the worker
 
     std::shared_ptr<Shared> shared = m_shared;
     quint64 generation;
@@ -77,7 +77,7 @@ void JournalWriter::writeNow(bool wait)
     }
     QThreadPool::globalInstance()->start([shared, generation, entry = std::move(entry), text = std::move(text)]() mutable {
         if (!entry.rich)
-            entry.content = text.toUtf8();
+            entry.content = Document::textFromRaw(std::move(text)).toUtf8();
         const QByteArray bytes = Journal::serialize(entry);
         QMutexLocker lock(&shared->mutex);
         if (!shared->removed && generation == shared->generation) {

@@ -173,8 +173,14 @@ DocWindow *DocumentController::docNew()
     ++state.gDocCount;
     auto *doc = new DocWindow(new Document(state.gDocCount));
     if (m_recovery)
+        // Rich text keeps its formats as RTF; a large plain text (shown by the
+        // plain layout even in text mode) is kept as text, which takes a few
+        // milliseconds where RTF of 10 MB would take half a second.
         new JournalWriter(doc->document(), m_recovery->fileFor(++m_journals),
-                          [this] { return !m_context.shell.webdoc; }, &doc->document());
+                          [this, doc] {
+                              return !m_context.shell.webdoc && doc->rtbText()->shownKind() == RichTextBox::View::Rich;
+                          },
+                          &doc->document());
 
     // Load sequence of the window.
     if (!QFile::exists(m_context.paths.startPage())) {
