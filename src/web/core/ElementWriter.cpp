@@ -1,5 +1,7 @@
 #include "ElementWriter.h"
 
+#include "Snippet.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLocale>
@@ -14,6 +16,7 @@ QString templ(const Element &element)
             continue;
         QString value = a.value;
         value.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+        value = Snippet::literal(value); // what the user typed is text, never template syntax
         out += QLatin1Char(' ') + a.name + QStringLiteral("=\"") + value + QLatin1Char('"');
     }
     out += QLatin1Char('>');

@@ -29,7 +29,8 @@ struct Element
 namespace ElementWriter {
 
 // `<TAG NAME="value" ...><INNER>{S}</INNER></TAG>`; a value's double quotes
-// become &quot; so a value never ends its attribute early.
+// become &quot; so a value never ends its attribute early, and a typed "{S}"
+// or style mark stays text (Snippet::literal).
 QString templ(const Element &element);
 
 // The FONT element of the font chooser: colour (unless black), face and size,
