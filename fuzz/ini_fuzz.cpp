@@ -161,6 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(fileBytes(path) == before);
             continue;
         }
+        // A write changes one line; the file's BOM is no line.
+        if (before.startsWith("\xEF\xBB\xBF"))
+            FUZZ_CHECK(fileBytes(path).startsWith("\xEF\xBB\xBF"));
         if (plainNames(call) && !hasLoneSurrogate(call.value)
             && (utf8 || (isAscii(call.section + call.key + call.value)))) {
             const QString back = ini.read(call.section, call.key, QStringLiteral("\x01missing"));
