@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch, and runs every test offscreen
-# (the x11_* tests start their own Xvfb).
+# (the x11_* tests start their own Xvfb). The asan preset runs the same suite
+# under AddressSanitizer and UBSan: cmake --preset asan && cmake --build --preset asan
+# && ctest --preset asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh

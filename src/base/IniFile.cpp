@@ -70,13 +70,13 @@ Text decode(QByteArray bytes)
 
 QByteArray encode(const Text &content)
 {
-    if (content.encoding == Encoding::Windows1250) {
-        if (const std::optional<QByteArray> bytes = toWindows1250(content.text))
-            return *bytes;
-        // A value the code page cannot hold ("€ж"): the whole file becomes UTF-8
-        // rather than losing characters; reading it back finds UTF-8.
-    }
-    QByteArray bytes = content.text.toUtf8();
+    std::optional<QByteArray> legacy;
+    if (content.encoding == Encoding::Windows1250)
+        legacy = toWindows1250(content.text);
+    // A value the code page cannot hold ("€ж"): the whole file becomes UTF-8
+    // rather than losing characters; reading it back finds UTF-8.
+    QByteArray bytes = legacy ? *legacy : content.text.toUtf8();
+    // The BOM stays where it was, also on a file whose rest is not UTF-8.
     if (content.bom)
         bytes.prepend(kUtf8Bom);
     return bytes;

@@ -31,8 +31,8 @@ SessionSettings SessionSettings::read(const IniFile &ini, ShellState &state, con
     s.webLang = readSetting(ini, WebLang);
 
     const QString step = readSetting(ini, StepCode);
-    if (const auto n = SettingValue::toNumber(step))
-        s.stepCode = int(*n);
+    if (const auto n = SettingValue::toInteger<int>(step))
+        s.stepCode = *n;
     s.stepPanelVisible = SettingValue::toBool(step);
 
     const auto mode = SettingValue::toNumber(readSetting(ini, TypeWorks));

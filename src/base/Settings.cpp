@@ -2,6 +2,8 @@
 
 #include "IniFile.h"
 
+#include <cmath>
+
 namespace SettingValue {
 
 QColor colorFromNumber(qint64 number)
@@ -32,7 +34,7 @@ std::optional<double> toNumber(const QString &text)
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = t.toDouble(&ok);
-    if (!ok || t.isEmpty())
+    if (!ok || t.isEmpty() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -67,10 +69,10 @@ EditorSettings EditorSettings::load(const IniFile &ini)
         s.fontSize = *size;
     for (size_t i = 0; i < SettingKeys::ColorCodes.size(); ++i) {
         const SettingKey &key = SettingKeys::ColorCodes[i];
-        auto number = SettingValue::toNumber(readSetting(ini, key));
+        auto number = SettingValue::toInteger<qint64>(readSetting(ini, key));
         if (!number)
-            number = SettingValue::toNumber(QString::fromLatin1(key.defaultValue));
-        s.colors[i] = SettingValue::colorFromNumber(qint64(*number));
+            number = SettingValue::toInteger<qint64>(QString::fromLatin1(key.defaultValue));
+        s.colors[i] = SettingValue::colorFromNumber(*number);
     }
     return s;
 }

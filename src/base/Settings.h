@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <limits>
 #include <optional>
 
 class IniFile;
@@ -69,8 +70,20 @@ QColor colorFromNumber(qint64 number);
 qint64 numberFromColor(const QColor &color);
 // "True"/"False" in any case, or a number (non-zero is true); anything else has no value.
 std::optional<bool> toBool(const QString &text);
-// A decimal number, with '.' or ',' as the separator; nothing when it is not one.
+// A decimal number, with '.' or ',' as the separator; nothing when it is not one
+// (infinity and NaN are not).
 std::optional<double> toNumber(const QString &text);
+// The number without its fraction, when the type holds it: casting one it does
+// not hold is undefined, and a settings file may say 1e300.
+template <typename Integer>
+std::optional<Integer> toInteger(const QString &text)
+{
+    using Limits = std::numeric_limits<Integer>;
+    const std::optional<double> n = toNumber(text);
+    if (!n || *n <= double(Limits::min()) - 1 || *n >= double(Limits::max()) + 1)
+        return std::nullopt;
+    return Integer(*n);
+}
 QString fromBool(bool value);
 QString fromNumber(double value);
 } // namespace SettingValue

@@ -217,6 +217,8 @@ void TestIniFile::write_data()
 
     QTest::newRow("bom kept") << QByteArray("\xEF\xBB\xBF[A]\nk=1\n") << "A" << "k" << "2"
                               << QByteArray("\xEF\xBB\xBF[A]\nk=2\n");
+    QTest::newRow("bom kept on a windows-1250 file") << QByteArray("\xEF\xBB\xBF[A]\nk=1\nw=\xE9\n") << "A" << "k" << "2"
+                                                     << QByteArray("\xEF\xBB\xBF[A]\nk=2\nw=\xE9\n");
     QTest::newRow("windows-1250 file stays windows-1250, every byte kept")
         << QByteArray("[A]\nk=1\nw=\x81\x83 caf\xE9\n") << "A" << "k" << "Řeč"
         << QByteArray("[A]\nk=\xD8\x65\xE8\nw=\x81\x83 caf\xE9\n");

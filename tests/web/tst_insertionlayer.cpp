@@ -117,6 +117,25 @@ private slots:
         QVERIFY(!lookOf(CodeStyle::Kind::CssComment).bold && lookOf(CodeStyle::Kind::Comment).bold);
     }
 
+    // The selection goes wherever the template says, a quoted value too; what a
+    // dialog's user typed is written as typed, marks and "{S}" included.
+    void selectionAndTypedValues()
+    {
+        for (const bool colour : {false, true}) {
+            m_shell.colorcode = colour;
+            InsertionLayer layer(m_colors, m_shell, m_prompts);
+            RecordingSink sink;
+            sink.selection = QStringLiteral("x.htm");
+            layer.insert(sink, QStringLiteral("<A HREF=\"{S}\">{S}</A>"));
+            QCOMPARE(sink.text(), QStringLiteral("<A HREF=\"x.htm\">x.htm</A>"));
+
+            RecordingSink typed;
+            typed.selection = QStringLiteral("s");
+            layer.insert(typed, ElementWriter::templ({QStringLiteral("A"), {{QStringLiteral("TITLE"), QStringLiteral("{tag}{S}")}}, {}, true}));
+            QCOMPARE(typed.text(), QStringLiteral("<A TITLE=\"&#123;tag}&#123;S}\">s</A>"));
+        }
+    }
+
     void elementTemplates_data()
     {
         QTest::addColumn<QString>("tag");
@@ -130,6 +149,8 @@ private slots:
             << "<A HREF=\"x.htm\" TITLE=\"t\">{S}</A>";
         QTest::newRow("a quote cannot end the value") << "IMG" << QStringList{"ALT=say \"hi\""} << QStringList{} << false
                                                       << "<IMG ALT=\"say &quot;hi&quot;\">";
+        QTest::newRow("typed template syntax stays text") << "IMG" << QStringList{"ALT={tag}a{S}{b}"} << QStringList{} << false
+                                                          << "<IMG ALT=\"&#123;tag}a&#123;S}{b}\">";
         QTest::newRow("inner tags close in reverse") << "FONT" << QStringList{"FACE=Arial"} << QStringList{"B", "U"} << true
                                                      << "<FONT FACE=\"Arial\"><B><U>{S}</U></B></FONT>";
     }

@@ -205,8 +205,7 @@ DocWindow *DocumentController::docNew()
         for (QAction *action : system->actions())
             action->setShortcuts({});
 
-    const auto windowState = SettingValue::toNumber(readSetting(m_context.ini, SettingKeys::DocWindowState));
-    const int stateNumber = windowState ? int(*windowState) : 0;
+    const int stateNumber = SettingValue::toInteger<int>(readSetting(m_context.ini, SettingKeys::DocWindowState)).value_or(0);
     // A normal window gets two thirds of the free area, so its text is usable at once.
     const QSize area = m_area.viewport()->size();
     sub->resize(std::max(area.width() * 2 / 3, 400), std::max(area.height() * 2 / 3, 300));

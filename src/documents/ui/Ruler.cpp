@@ -112,15 +112,16 @@ bool Ruler::eventFilter(QObject *watched, QEvent *event)
     for (int i = 0; i < 3; ++i) {
         if (watched != m_markers[i])
             continue;
-        auto *mouse = static_cast<QMouseEvent *>(event);
+        // Only the mouse cases below may treat the event as a mouse event.
+        const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            m_grabOffset = int(mouse->position().x());
+            m_grabOffset = int(mouse()->position().x());
             m_dragging = true;
             return true;
         case QEvent::MouseMove:
             if (m_dragging) {
-                const int x = m_markers[i]->x() + int(mouse->position().x()) - m_grabOffset;
+                const int x = m_markers[i]->x() + int(mouse()->position().x()) - m_grabOffset;
                 m_positions[i] = int(std::lround((x + kMarkerWidth / 2) * kTwipsPerPixel));
                 place(Marker(i));
             }

@@ -1,6 +1,7 @@
 #include "ElementWriter.h"
 
 #include "HexColor.h"
+#include "Snippet.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,6 +36,7 @@ QString templ(const Element &element)
             continue;
         QString value = a.value;
         value.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+        value = Snippet::literal(value); // what the user typed is text, never template syntax
         out += QLatin1Char(' ') + a.name + QStringLiteral("=\"") + value + QLatin1Char('"');
     }
     out += QLatin1Char('>');

@@ -50,9 +50,9 @@ void appendPiece(QList<Piece> &pieces, PieceStyle style, const QString &text);
 
 namespace ElementWriter {
 
-// `<TAG NAME="value" ...><INNER>{S}</INNER></TAG>` as a snippet template; a
-// value's double quotes become &quot; there, since the template's own quotes
-// end values.
+// `<TAG NAME="value" ...><INNER>{S}</INNER></TAG>`; a value's double quotes
+// become &quot; so a value never ends its attribute early, and a typed "{S}"
+// or style mark stays text (Snippet::literal).
 QString templ(const Element &element);
 
 // The start tag: indent and "<TAG" in tag style, each attribute that is

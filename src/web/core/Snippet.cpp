@@ -1,5 +1,6 @@
 #include "Snippet.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -162,7 +163,9 @@ QList<Piece> derived(const QString &templ, const QString &selection)
         } else if (c == QLatin1Char('"')) {
             const qsizetype close = templ.indexOf(QLatin1Char('"'), i + 1);
             const qsizetype end = close < 0 ? n : close + 1;
-            out.add(PieceStyle::Value, templ.mid(i, end - i));
+            QString value = templ.mid(i, end - i);
+            value.replace(kSelection, selection); // a selection can be a value: HREF="{S}"
+            out.add(PieceStyle::Value, value);
             i = end;
         } else if (c == QLatin1Char(' ') && i + 1 < n && isNameChar(templ.at(i + 1))) {
             qsizetype j = i + 1;
@@ -191,6 +194,23 @@ bool hasStyleMarks(const QString &templ)
         if (templ.contains(QLatin1String(m.name)))
             return true;
     return false;
+}
+
+QString literal(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView rest = QStringView(text).mid(i);
+        const bool special = rest.startsWith(kSelection) || std::any_of(kMarks.cbegin(), kMarks.cend(), [&](const Mark &m) {
+                                 return rest.startsWith(QLatin1String(m.name));
+                             });
+        if (special)
+            out += QStringLiteral("&#123;");
+        else
+            out += text[i];
+    }
+    return out;
 }
 
 QString text(const QString &templ, const QString &selection)

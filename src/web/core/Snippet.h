@@ -41,4 +41,8 @@ QList<Piece> pieces(const QString &templ, const QString &selection);
 
 bool hasStyleMarks(const QString &templ);
 
+// Text typed by the user, made safe to put into a template: a "{" that would
+// start "{S}" or a style mark becomes "&#123;", which a page reads as "{".
+QString literal(const QString &text);
+
 } // namespace Snippet

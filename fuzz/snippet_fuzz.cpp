@@ -1,0 +1,79 @@
+// libFuzzer target over snippet templates. The input is a template, then
+// optionally "\0" and the saved selection, then "\0" and a value typed into a
+// tag dialog. A template writes its characters with the selection at every
+// "{S}" and without its style marks; the pieces are never empty (but for the
+// bare style switch), neighbours differ in style, and a dialog's value is
+// written as typed (as the page reads it).
+#include "FuzzCheck.h"
+
+#include "ElementWriter.h"
+#include "Snippet.h"
+
+namespace {
+
+const QLatin1String kMarks[] = {QLatin1String("{tag}"),     QLatin1String("{attr}"),   QLatin1String("{value}"),
+                                QLatin1String("{comment}"), QLatin1String("{entity}"), QLatin1String("{script}"),
+                                QLatin1String("{plain}"),   QLatin1String("{valueoff}")};
+
+// What a template writes, read left to right.
+QString expectedText(const QString &templ, const QString &selection)
+{
+    const bool marked = Snippet::hasStyleMarks(templ);
+    QString out;
+    for (qsizetype i = 0; i < templ.size();) {
+        const QStringView rest = QStringView(templ).mid(i);
+        const QLatin1String *mark = std::find_if(std::begin(kMarks), std::end(kMarks),
+                                                 [&](QLatin1String m) { return rest.startsWith(m); });
+        if (marked && mark != std::end(kMarks)) {
+            i += mark->size();
+        } else if (rest.startsWith(u"{S}")) {
+            out += selection;
+            i += 3;
+        } else {
+            out += templ[i++];
+        }
+    }
+    return out;
+}
+
+void checkPieces(const QString &templ, const QString &selection)
+{
+    const QList<Piece> pieces = Snippet::pieces(templ, selection);
+    QString written;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        FUZZ_CHECK(!pieces[i].text.isEmpty() || pieces[i].style == PieceStyle::ValueOff);
+        if (i > 0)
+            FUZZ_CHECK(pieces[i].style != pieces[i - 1].style || pieces[i].style == PieceStyle::ValueOff);
+        written += pieces[i].text;
+    }
+    FUZZ_CHECK(written == Snippet::text(templ, selection));
+    FUZZ_CHECK(written == expectedText(templ, selection));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QList<QByteArray> parts = Fuzz::bytes(data, size).split('\0');
+    const QString templ = QString::fromUtf8(parts.value(0));
+    const QString selection = QString::fromUtf8(parts.value(1));
+    checkPieces(templ, selection);
+
+    if (parts.size() > 2) {
+        const QString value = QString::fromUtf8(parts[2]);
+        const Element element{QStringLiteral("A"), {{QStringLiteral("TITLE"), value}}, {}, true};
+        const QString html = ElementWriter::templ(element);
+        checkPieces(html, selection);
+        // The page reads the writer's escapes back as the characters typed.
+        const auto unescaped = [](QString s) {
+            return s.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&#123;"), QStringLiteral("{"));
+        };
+        const QString written = Snippet::text(html, selection);
+        const QString tail = selection + QStringLiteral("</A>");
+        FUZZ_CHECK(written.endsWith(tail));
+        const QString head = written.chopped(tail.size());
+        FUZZ_CHECK(unescaped(head)
+                   == (value.isEmpty() ? QStringLiteral("<A>") : QStringLiteral("<A TITLE=\"") + unescaped(value) + QStringLiteral("\">")));
+    }
+    return 0;
+}
