@@ -40,6 +40,6 @@ for t in "${targets[@]}"; do
     status=1
     echo "   failed: build-fuzz/$t.log"
   fi
-  grep -E "^#[0-9]+ +DONE|^stat::number_of_executed_units|check failed|^SUMMARY" "build-fuzz/$t.log" || true
+  grep -E "^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|check failed|^SUMMARY" "build-fuzz/$t.log" || true
 done
 exit $status
