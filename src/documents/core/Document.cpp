@@ -195,7 +195,9 @@ Document::DiskState Document::diskState()
         return m_disk.exists ? DiskState::Missing : DiskState::Same;
     if (!m_disk.exists || info.size() != m_disk.size)
         return DiskState::Changed;
-    if (info.lastModified() == m_disk.modified)
+    // The file system's clock ticks coarsely: a write soon after ours can keep
+    // our time stamp. Only an older stamp is trusted without reading.
+    if (info.lastModified() == m_disk.modified && m_disk.modified.secsTo(QDateTime::currentDateTime()) > 2)
         return DiskState::Same;
     // Touched, or rewritten with other bytes of the same length: the content decides.
     QFile file(m_path);
