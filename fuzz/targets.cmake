@@ -10,4 +10,6 @@ set(VORNA_FUZZ_TARGETS
   compression_fuzz:vorna_web_core
   snippet_fuzz:vorna_web_core
   helpsections_fuzz:vorna_web_core
+  linklists_fuzz:vorna_web_core
+  ftplisting_fuzz:vorna_ftp_core
 )
