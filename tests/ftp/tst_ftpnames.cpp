@@ -51,6 +51,9 @@ void TestFtpNames::list_data()
                                                             "-rw-r--r-- 1 o g 3 Jan 01 12:00 kept\r\n")
                                               << Expected{{"kept", false}} << qint64(3);
     QTest::newRow("empty") << QByteArray() << Expected{} << qint64(0);
+    // A size that does not fit is unknown, not zero.
+    QTest::newRow("size overflows") << QByteArray("-rw-r--r-- 1 o g 99999999999999999999 Jan 01 12:00 big\r\n")
+                                    << Expected{{"big", false}} << qint64(-1);
 }
 
 void TestFtpNames::list()
@@ -73,10 +76,12 @@ void TestFtpNames::mlsd()
                                "Type=DIR;Modify=20240101000000; sub folder\r\n"
                                "size=42;type=file;modify=20240101000000; two words.txt\r\n"
                                "type=OS.unix=slink:/etc;size=4; link\r\n"
-                               "size=1; no type fact\r\n";
+                               "size=1; no type fact\r\n"
+                               "type=file;size=-308; negative\r\n";
     const QList<FtpEntry> entries = FtpListing::parseMlsd(listing);
-    QCOMPARE(flatten(entries), (Expected{{"sub folder", true}, {"two words.txt", false}, {"link", false}}));
+    QCOMPARE(flatten(entries), (Expected{{"sub folder", true}, {"two words.txt", false}, {"link", false}, {"negative", false}}));
     QCOMPARE(entries[1].size, 42);
+    QCOMPARE(entries[3].size, -1);
 }
 
 void TestFtpNames::localFileName_data()

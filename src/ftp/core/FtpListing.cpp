@@ -66,6 +66,16 @@ bool isNumber(QByteArrayView field)
     return true;
 }
 
+// A size field's bytes; -1 (unknown) for anything but digits that fit.
+qint64 sizeOf(QByteArrayView field)
+{
+    if (!isNumber(field))
+        return -1;
+    bool ok = false;
+    const qint64 size = field.toLongLong(&ok);
+    return ok ? size : -1;
+}
+
 bool parseUnix(QByteArrayView line, FtpEntry &entry)
 {
     // -rw-r--r--   1 owner group  7045 Sep 02  3:47 name
@@ -83,7 +93,7 @@ bool parseUnix(QByteArrayView line, FtpEntry &entry)
             return false;
     }
     entry.folder = kind == 'd';
-    entry.size = fields[sizeField].toLongLong();
+    entry.size = sizeOf(fields[sizeField]);
     if (kind == 'l') {
         const qsizetype arrow = name.indexOf(" -> ");
         if (arrow > 0)
@@ -106,7 +116,7 @@ bool parseDos(QByteArrayView line, FtpEntry &entry)
     if (fields[2] == "<DIR>") {
         entry.folder = true;
     } else if (isNumber(fields[2])) {
-        entry.size = fields[2].toLongLong();
+        entry.size = sizeOf(fields[2]);
     } else {
         return false;
     }
@@ -141,7 +151,7 @@ QList<FtpEntry> parseMlsd(QByteArrayView data)
                     known = false;
                 entry.folder = value == "dir";
             } else if (key == "size") {
-                entry.size = value.toLongLong();
+                entry.size = sizeOf(value);
             }
         }
         if (known && !entry.name.isEmpty() && !isDotName(entry.name))
