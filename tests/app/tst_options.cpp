@@ -1,6 +1,8 @@
 // The options dialog on a real main window: what each tab reads, writes and
 // leaves alone, and what the rest of the program takes from it at once.
+#include "AboutDialog.h"
 #include "CodePage.h"
+#include "LinkLists.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "FrameFields.h"
@@ -188,6 +190,12 @@ private slots:
         QCOMPARE(f->readFile("data/links/http.txt"),
                  CodePage::encode(1250, u"http://škola.example/\r\nhttp://b.example/\r\n\r\nhttp://žirafa.example/").bytes);
 
+        // What Windows-1250 cannot hold is not turned into "?": the list goes out as UTF-8.
+        links->appendPlainText(QStringLiteral("http://日本.example/"));
+        click("cmbLinkSave");
+        QCOMPARE(QString::fromUtf8(f->readFile("data/links/http.txt")).section(u'\n', -1), QStringLiteral("http://日本.example/"));
+        QCOMPARE(LinkLists::read(f->path("data/links/http.txt"))->last(), QStringLiteral("http://日本.example/"));
+
         // ftp.txt is missing: the box names it, the http list stays shown and is where a save goes.
         f->prompts.answers.enqueue(Prompts::Answer::No);
         click("optLink1");
@@ -244,6 +252,23 @@ private slots:
         click("optLink1");
         QCOMPARE(f->readFile("data/links/http.txt"), QByteArray("http://a.example/\n\nhttp://b.example/"));
         QCOMPARE(links->toPlainText(), QStringLiteral("ftp://a.example/\n"));
+    }
+
+    void everyControlIsNamedAndReachable()
+    {
+        open();
+        AboutDialog about(f->shell, f->context->texts.appTitle, f->window.get());
+        for (QDialog *d : {static_cast<QDialog *>(dialog.get()), static_cast<QDialog *>(&about)}) {
+            for (QWidget *w : d->findChildren<QWidget *>()) {
+                if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w)
+                    && !qobject_cast<QPlainTextEdit *>(w))
+                    continue;
+                if (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parent()))
+                    continue; // a combo's own edit
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(d->objectName() + u' ' + w->objectName()));
+                QVERIFY2(w->focusPolicy() & Qt::TabFocus, qPrintable(d->objectName() + u' ' + w->objectName()));
+            }
+        }
     }
 
     void theToolsMenuOpensTheDialogModal()

@@ -241,6 +241,7 @@ QWidget *OptionsDialog::buildLinksTab()
     for (int i = 0; i < 3; ++i) {
         auto *option = new QRadioButton(QLatin1String(kLinkProtocols[i]), tab);
         option->setObjectName(QStringLiteral("optLink%1").arg(i));
+        option->setAccessibleName(option->text());
         m_linkOptions->addButton(option, i);
         options->addWidget(option);
     }
