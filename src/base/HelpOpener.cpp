@@ -14,6 +14,46 @@ HelpTopic htmlHelpTopic(const QString &page)
             QStringLiteral("help/html/HTML.pdf")};
 }
 
+HelpTopic programHelpTopic(const QString &page)
+{
+    return {QStringLiteral("help/default/VORNA.chm"), QStringLiteral("help/default/") + page,
+            QStringLiteral("help/default/VORNA.hlp"), QStringLiteral("help/default/VORNA.pdf")};
+}
+
+namespace {
+
+constexpr HelpMenuTopic kMenuTopics[] = {
+    {"program", "default", "VORNA"},
+    // The main bar's help button names the same page under the program's title.
+    {"button", "default", "KalviText"},
+    {"asp", "asp", "ASP"},
+    {"css", "css", "CSS"},
+    {"html", "html", "HTML"},
+    {"javascript", "javascript", "JAVASCRIPT"},
+    {"php", "php", "PHP"},
+    {"xml", "xml", "XML"},
+};
+
+} // namespace
+
+std::span<const HelpMenuTopic> helpMenuTopics()
+{
+    return kMenuTopics;
+}
+
+HelpTopic helpMenuTopic(const char *name)
+{
+    for (const HelpMenuTopic &row : kMenuTopics) {
+        if (qstrcmp(row.name, name) != 0)
+            continue;
+        const QString base = QStringLiteral("help/") + QLatin1String(row.folder) + QLatin1Char('/');
+        const QString stem = base + QLatin1String(row.stem);
+        return {stem + QStringLiteral(".chm"), base + QStringLiteral("index.htm"), stem + QStringLiteral(".hlp"),
+                stem + QStringLiteral(".pdf")};
+    }
+    return {};
+}
+
 void ShowHelp(const HelpTopic &topic, const AppPaths &paths, Shell &desktop, Prompts &prompts, const Texts &texts)
 {
     QStringList candidates;

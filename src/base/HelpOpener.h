@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 class AppPaths;
 class Prompts;
 class Shell;
@@ -19,6 +21,25 @@ struct HelpTopic
 
 // The topic of an HTML element: the HTML manual, opened at the element's page.
 HelpTopic htmlHelpTopic(const QString &page);
+
+// A page of the program's own help: "help/default/VORNA.chm", the page, .hlp, .pdf.
+HelpTopic programHelpTopic(const QString &page);
+
+// The topics of the help menus and of the main bar's help button. Each is a
+// folder under help/ whose entry page is index.htm, beside the compiled, old
+// and printable forms named after the topic.
+struct HelpMenuTopic
+{
+    const char *name;   // "program", "asp", ...
+    const char *folder; // under help/
+    const char *stem;   // "VORNA" -> VORNA.chm, VORNA.hlp, VORNA.pdf
+};
+std::span<const HelpMenuTopic> helpMenuTopics();
+// The topic of that name; an unknown name gives empty paths.
+HelpTopic helpMenuTopic(const char *name);
+
+// The on-line entry of the web manuals: opened only when it is there.
+inline constexpr const char *kOnlineHelpPage = "help/online.htm";
 
 // Opens every file of the topic that exists, with the desktop's program for
 // it; when none exists, one message lists all four.

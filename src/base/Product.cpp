@@ -12,4 +12,24 @@ QString webSite()
     return QStringLiteral("https://kalvi-text.example/");
 }
 
+QString makerName()
+{
+    return QStringLiteral("Tým Kalvi Text Editoru");
+}
+
+QStringList makerAddress()
+{
+    return {QStringLiteral("Ukázková 1"), QStringLiteral("000 00 Vzorov"), QStringLiteral("Česká republika")};
+}
+
+QString makerEmail()
+{
+    return QStringLiteral("autori@kalvi-text.example");
+}
+
+QString rightsNotice()
+{
+    return QStringLiteral("© Tým Kalvi Text Editoru. Všechna práva vyhrazena.");
+}
+
 } // namespace Product

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the program says about itself in what it writes.
 namespace Product {
@@ -10,5 +11,11 @@ QString version();
 
 // The maker's web site, ending in "/".
 QString webSite();
+
+// The maker as the about box names it.
+QString makerName();
+QStringList makerAddress(); // postal address, one line each
+QString makerEmail();
+QString rightsNotice();
 
 } // namespace Product

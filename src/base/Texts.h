@@ -56,6 +56,11 @@ struct Texts
                                               "Dokument zůstává otevřený; uložením se soubor vytvoří znovu.");
     QString msgOverwriteChanged = QStringLiteral("Soubor od načtení změnil jiný program:\n%1\n\nPřesto ho přepsat vaší verzí?");
     QString msgPreviewMissing = QStringLiteral("Web náhled není k dispozici: modul prohlížeče se nepodařilo načíst.");
+    QString msgCreateEmpty = QStringLiteral("Vytvořit ho teď jako prázdný seznam?");
+    QString msgLinksNotSaved = QStringLiteral("Seznam odkazů nelze uložit, úpravy zůstávají v okně:");
+    QString msgNoLinkFile = QStringLiteral("Není vybrán žádný seznam odkazů, do kterého by se dalo uložit.");
+    QString msgLinksChanged = QStringLiteral("Seznam odkazů byl upraven. Uložit změny?");
+    QString msgSettingsNotSaved = QStringLiteral("Nastavení nelze uložit do souboru:");
 
     QList<FileFilter> gFilterText;
     QList<FileFilter> gFilterWeb;

@@ -7,7 +7,7 @@ enum class Command {
     None,
     // documents
     New, Open, Close, CloseAll, Save, SaveAs, SaveAll, Email, PrintSetup, PrintPreview, Print,
-    DocExit, MainExit, Quit, Help, About,
+    DocExit, MainExit, Quit, Help, HelpButton, About,
     // edit
     Undo, Redo, Cut, Copy, Paste, PasteRtf, SelectAll, DateTime, GoToStart, GoToEnd,
     Search, SearchNext, ReplaceNext,

@@ -4,6 +4,7 @@
 #include "ShellState.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 bool CommandState::allows(Enable rule) const
@@ -91,6 +92,21 @@ void CommandRegistry::run(Command command)
         m_running = false;
         refresh();
     }
+}
+
+bool CommandRegistry::runShortcut(const QKeySequence &keys)
+{
+    for (const QList<QAction *> &actions : std::as_const(m_actions)) {
+        for (QAction *action : actions) {
+            // The menus not shown keep their shortcuts to their own widgets.
+            if (action->shortcutContext() != Qt::WindowShortcut || !action->shortcuts().contains(keys))
+                continue;
+            if (action->isEnabled())
+                action->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CommandRegistry::bind(QAction *action, Command command)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 struct FormatState;
 struct ShellState;
@@ -48,6 +49,12 @@ public:
     bool hasHandler(Command command) const;
     // Runs the handler, then refreshes every item.
     void run(Command command);
+
+    // A key the text control claims for itself (Ctrl+Z, Ctrl+V...) still means
+    // the command whose shown menu item has it as its shortcut: runs that item
+    // when it is enabled. True when an item of the shown menus owns the key, so
+    // the control does not act on it as well.
+    bool runShortcut(const QKeySequence &keys);
 
     // Links an action to its command; triggering it runs the handler.
     void bind(QAction *action, Command command);

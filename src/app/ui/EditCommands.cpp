@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QTextDocument>
 
@@ -144,33 +145,10 @@ void EditCommands::changeCase(DocWindow *doc, bool upper)
 
 void EditCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
 {
+    Q_UNUSED(doc);
     if (*handled || event->modifiers() != Qt::ControlModifier)
         return;
-    // The keys run the commands, so the key, the menu and the button do the same.
-    switch (event->key()) {
-    case Qt::Key_Z:
-        m_commands.run(Command::Undo);
-        break;
-    case Qt::Key_Y:
-        m_commands.run(Command::Redo);
-        break;
-    case Qt::Key_V:
-        m_commands.run(Command::Paste);
-        break;
-    case Qt::Key_C:
-        m_commands.run(Command::Copy);
-        break;
-    case Qt::Key_X:
-        m_commands.run(Command::Cut);
-        break;
-    case Qt::Key_Q:
-        if (m_context.shell.webdoc)
-            return;
-        m_commands.run(Command::Strike);
-        break;
-    default:
-        return;
-    }
-    Q_UNUSED(doc);
-    *handled = true;
+    // The keys run the commands of the action table, so the key, the menu and
+    // the button do the same.
+    *handled = m_commands.runShortcut(QKeySequence(event->keyCombination()));
 }

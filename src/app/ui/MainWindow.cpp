@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "ActiveDocument.h"
 #include "ButtonIcons.h"
 #include "CodeCompression.h"
@@ -11,6 +12,7 @@
 #include "HelpOpener.h"
 #include "InsertionLayer.h"
 #include "ModeController.h"
+#include "OptionsDialog.h"
 #include "PanelResize.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
@@ -29,6 +31,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -165,7 +168,20 @@ void MainWindow::registerCommands()
     c.setHandler(Command::DocExit, [&docs, &active] { docs.exitFromDocument(active.get()); });
     c.setHandler(Command::MainExit, [this] { exitAtOnce(); });
     c.setHandler(Command::Quit, [this] { close(); });
-    c.setHandler(Command::Help, [this] { showHelp(); });
+    c.setHandler(Command::Help, [this] { showHelp("program"); });
+    c.setHandler(Command::HelpButton, [this] { showHelp("button"); });
+    c.setHandler(Command::About, [this] { AboutDialog(m_context.desktop, m_context.texts.appTitle, this).exec(); });
+    c.setHandler(Command::Options, [this] { OptionsDialog(m_context, this).exec(); });
+    for (const auto &[command, topic] : {std::pair{Command::WebManualAsp, "asp"}, {Command::WebManualCss, "css"},
+                                         {Command::WebManualHtml, "html"}, {Command::WebManualJavaScript, "javascript"},
+                                         {Command::WebManualPhp, "php"}, {Command::WebManualXml, "xml"}})
+        c.setHandler(command, [this, name = topic] { showHelp(name); });
+    // The on-line manual opens only when it is installed; otherwise nothing happens.
+    c.setHandler(Command::WebManualOnline, [this] {
+        const QString page = m_context.paths.reference(QLatin1String(kOnlineHelpPage));
+        if (QFileInfo(page).isFile())
+            m_context.desktop.open(QUrl::fromLocalFile(page));
+    });
     c.setHandler(Command::RtfToHtml, [this, &active] { convertDocumentToHtml(active.get(), m_context); });
 
     c.setHandler(Command::WebMode, [&modes] { modes.toggleMode(); });
@@ -491,9 +507,7 @@ void MainWindow::arrangeIcons()
     }
 }
 
-void MainWindow::showHelp()
+void MainWindow::showHelp(const char *topic)
 {
-    ShowHelp({QStringLiteral("help/default/KalviText.chm"), QStringLiteral("help/default/index.htm"),
-              QStringLiteral("help/default/KalviText.hlp"), QStringLiteral("help/default/KalviText.pdf")},
-             m_context.paths, m_context.desktop, m_context.prompts, m_context.texts);
+    ShowHelp(helpMenuTopic(topic), m_context.paths, m_context.desktop, m_context.prompts, m_context.texts);
 }

@@ -120,7 +120,7 @@ private:
     void updateWindowMenu();
     void tile(bool stacked);
     void arrangeIcons();
-    void showHelp();
+    void showHelp(const char *topic);
 
     AppContext &m_context;
     CommandRegistry *m_commands = nullptr;

@@ -159,9 +159,7 @@ private:
 
     void help()
     {
-        ShowHelp({QStringLiteral("help/default/VORNA.chm"), QStringLiteral("help/default/search.htm"),
-                  QStringLiteral("help/default/VORNA.hlp"), QStringLiteral("help/default/VORNA.pdf")},
-                 context().paths, context().desktop, context().prompts, context().texts);
+        ShowHelp(programHelpTopic(QStringLiteral("search.htm")), context().paths, context().desktop, context().prompts, context().texts);
     }
 
     void tell(const QString &message)

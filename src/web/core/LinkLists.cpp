@@ -3,7 +3,12 @@
 #include "AppPaths.h"
 #include "CodePage.h"
 
+#include "FileErrors.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -12,13 +17,27 @@ namespace LinkLists {
 
 namespace {
 
-QString decode(QByteArray bytes)
+ListText decodeList(QByteArray bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    ListText list;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
+        list.bom = true;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? CodePage::decode(1250, bytes) : text;
+    list.text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        list.text = CodePage::decode(1250, bytes);
+        list.windows1250 = true;
+        list.bom = false;
+    }
+    list.crlf = bytes.contains("\r\n");
+    return list;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    return decodeList(bytes).text;
 }
 
 } // namespace
@@ -52,6 +71,38 @@ std::optional<QStringList> read(const QString &path)
     if (start < text.size())
         lines.append(text.mid(start));
     return lines;
+}
+
+std::optional<ListText> readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    ListText list = decodeList(file.readAll());
+    list.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    list.text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return list;
+}
+
+QString writeText(const QString &path, const ListText &list)
+{
+    QString text = list.text;
+    if (list.crlf)
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QByteArray bytes;
+    const CodePage::Encoded legacy = list.windows1250 ? CodePage::encode(1250, text) : CodePage::Encoded{};
+    if (list.windows1250 && legacy.fits()) {
+        bytes = legacy.bytes;
+    } else {
+        bytes = text.toUtf8();
+        if (list.bom)
+            bytes.prepend("\xEF\xBB\xBF");
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return FileErrors::text(file);
+    return QString();
 }
 
 QStringList forProtocol(const AppPaths &paths, const QString &protocol)

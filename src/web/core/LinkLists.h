@@ -20,6 +20,25 @@ QString fileOf(const QString &protocol);
 // else as Windows-1250. Nothing when the file is missing or unreadable.
 std::optional<QStringList> read(const QString &path);
 
+// A list file as the options dialog edits it: the whole text with '\n' line
+// breaks, and how the file stores it, so a save keeps the user's encoding.
+struct ListText
+{
+    QString text;
+    bool windows1250 = false; // else UTF-8
+    bool bom = false;
+    bool crlf = false;
+};
+
+// Nothing when the file is missing or unreadable.
+std::optional<ListText> readText(const QString &path);
+
+// Writes the list in one piece (the old file stays whole when the write
+// fails), in the encoding it was read in; a text that Windows-1250 cannot hold
+// goes out as UTF-8, which every reader of the lists takes. Creates the folder
+// when it is missing. Empty on success, else the reason in Czech.
+QString writeText(const QString &path, const ListText &list);
+
 // The URL list for a protocol, in the order the URL combo keeps it (sorted, as
 // a user scans it): the list's lines, or one empty item when the protocol has
 // no list or its file is missing.

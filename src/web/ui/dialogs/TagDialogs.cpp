@@ -56,6 +56,14 @@ bool TagDialogs::has(const QString &name)
     return rowOf(name) != nullptr;
 }
 
+QStringList TagDialogs::names()
+{
+    QStringList all;
+    for (const DialogRow &row : kDialogs)
+        all.append(QLatin1String(row.name));
+    return all;
+}
+
 TagDialog *TagDialogs::open(const QString &name)
 {
     const DialogRow *row = rowOf(name);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class ActiveDocument;
 class InsertionLayer;
@@ -26,6 +27,8 @@ public:
 
     // True for the dialogs that exist ("frmHbase"); the others wait for theirs.
     static bool has(const QString &name);
+    // Every dialog there is, by name.
+    static QStringList names();
     // Shows the dialog and returns at once; the dialog writes when OK is pressed.
     TagDialog *open(const QString &name);
 
