@@ -213,8 +213,12 @@ void FrmHstyle::row(QGridLayout *grid, const QString &label, const QList<QWidget
     line->setContentsMargins(0, 0, 0, 0);
     for (QWidget *w : fields) {
         line->addWidget(w, qobject_cast<QLabel *>(w) ? 0 : 1);
-        if (w->accessibleName().isEmpty())
-            w->setAccessibleName(label);
+        // A field made of several controls names each of them.
+        QList<QWidget *> parts = w->findChildren<QWidget *>();
+        parts.append(w);
+        for (QWidget *part : std::as_const(parts))
+            if (part->accessibleName().isEmpty() && (part == w || qobject_cast<QComboBox *>(part)))
+                part->setAccessibleName(label);
     }
     if (help)
         line->addWidget(helpButton(QLatin1String(help), QLatin1String(page)));
