@@ -282,10 +282,18 @@ private slots:
         // Every input has a name a screen reader can say.
         for (QWidget *w : e->findChildren<QWidget *>()) {
             const bool input = qobject_cast<QPushButton *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QListWidget *>(w)
-                               || (qobject_cast<QComboBox *>(w) && w->objectName() != u"qt_spinbox_lineedit");
+                               || qobject_cast<QComboBox *>(w)
+                               || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()));
             if (input)
                 QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         }
+        for (const char *help : {"cmdHelp", "cmdHelpB1", "cmdHelpB2", "cmdHelpB3", "cmdHelpB4", "cmdHelpB5", "cmdHelpBo1",
+                                 "cmdHelpBo2", "cmdHelpBo3", "cmdHelpBo4", "cmdHelpF1", "cmdHelpF2", "cmdHelpF3", "cmdHelpF4",
+                                 "cmdHelpF5", "cmdHelpF6", "cmdHelpF7", "cmdHelpL1", "cmdHelpL2", "cmdHelpL3", "cmdHelpM1",
+                                 "cmdHelpP1", "cmdHelpO1", "cmdHelpO2", "cmdHelpO3", "cmdHelpO4", "cmdHelpPo1", "cmdHelpPo2",
+                                 "cmdHelpPo3", "cmdHelpS1", "cmdHelpS2", "cmdHelpS3", "cmdHelpT1", "cmdHelpT2", "cmdHelpT3",
+                                 "cmdHelpT4", "cmdHelpT5", "cmdHelpT6", "cmdHelpT7"})
+            QVERIFY2(e->findChild<QPushButton *>(QLatin1String(help)), help);
         // Help goes to the CSS manual's page of the field.
         control<QPushButton>(e, u"cmdHelpF2"_s)->click();
         QVERIFY(f->prompts.asked.last().text.contains(u"help/css/fontSize.htm"_s));

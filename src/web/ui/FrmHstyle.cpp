@@ -30,22 +30,24 @@ HelpTopic cssHelpTopic(const QString &page)
             QStringLiteral("help/css/CSS.pdf")};
 }
 
-// The picture buttons of the right-hand column: name, tool tip, picture.
+// The picture buttons of the right-hand column: name, tool tip, the theme's
+// picture and the drawn one's short label.
 struct SideButton
 {
     const char *name;
     const char *tooltip;
     const char *icon;
+    const char *label;
 };
 constexpr SideButton kSideButtons[] = {
-    {"cmdUse", "Použít", "list-add"},
-    {"cmdClear", "Vyčistit", "edit-clear"},
-    {"cmdAsStyle2", "Vložit do dialogu pole: STYLE=", "go-previous"},
-    {"cmdAsStyle", "Vložit jako přímý styl: STYLE=", "format-text-direction-ltr"},
-    {"cmdAsClass", "Vložit jako třídu stylu:  CLASS=", "insert-text"},
-    {"cmdToFile", "Přesunout do souboru s kaskádovými styly", "document-save-as"},
-    {"cmdHelp", "Nápověda", "help-contents"},
-    {"cmdCancel", "Zavřít", "window-close"},
+    {"cmdUse", "Použít", "list-add", "+"},
+    {"cmdClear", "Vyčistit", "edit-clear", "\u2205"},
+    {"cmdAsStyle2", "Vložit do dialogu pole: STYLE=", "go-previous", "\u00abS"},
+    {"cmdAsStyle", "Vložit jako přímý styl: STYLE=", "format-text-direction-ltr", "S="},
+    {"cmdAsClass", "Vložit jako třídu stylu:  CLASS=", "insert-text", "C="},
+    {"cmdToFile", "Přesunout do souboru s kaskádovými styly", "document-save-as", "CSS"},
+    {"cmdHelp", "Nápověda", "help-contents", "?"},
+    {"cmdCancel", "Zavřít", "window-close", "\u00d7"},
 };
 
 } // namespace
@@ -64,6 +66,7 @@ FrmHstyle::FrmHstyle(ActiveDocument &active, AppContext &context, QWidget *paren
     outer->addLayout(left, 1);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setUsesScrollButtons(false);
     left->addWidget(m_tabs);
     buildTabs();
 
@@ -89,7 +92,7 @@ void FrmHstyle::buildButtons(QLayout *column)
         const QString tip = QString::fromUtf8(b.tooltip);
         auto *button = new QPushButton(this);
         button->setObjectName(QLatin1String(b.name));
-        button->setIcon(buttonIcon(QLatin1String(b.icon), QStringLiteral("frmHstyle/") + QLatin1String(b.name)));
+        button->setIcon(buttonIcon(QLatin1String(b.icon), QStringLiteral("frmHstyle/") + QString::fromUtf8(b.label)));
         button->setToolTip(tip);
         button->setAccessibleName(tip);
         button->setAutoDefault(false);
@@ -212,7 +215,8 @@ void FrmHstyle::row(QGridLayout *grid, const QString &label, const QList<QWidget
     auto *line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);
     for (QWidget *w : fields) {
-        line->addWidget(w, qobject_cast<QLabel *>(w) ? 0 : 1);
+        const bool fixed = qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w);
+        line->addWidget(w, fixed ? 0 : 1);
         // A field made of several controls names each of them.
         QList<QWidget *> parts = w->findChildren<QWidget *>();
         parts.append(w);
