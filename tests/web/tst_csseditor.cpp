@@ -25,6 +25,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 class TestCssEditor : public QObject
@@ -233,6 +235,14 @@ private slots:
         QCOMPARE(f->prompts.count(u"message"_s), messages + 1);
         QVERIFY(f->prompts.asked.last().text.startsWith(f->context->texts.msgSaveFailed));
         QVERIFY(e->styleSheet()->toPlainText().endsWith(u"uppercase;\n }\n"_s));
+        // A file the user may not write (permissions bind only other users than root).
+        if (geteuid() != 0) {
+            QFile::setPermissions(sheetPath, QFileDevice::ReadOwner);
+            f->prompts.fileNames.enqueue(sheetPath);
+            control<QPushButton>(e, u"cmdSave"_s)->click();
+            QCOMPARE(f->prompts.count(u"message"_s), messages + 2);
+            QCOMPARE(f->readFile(u"old.css"_s), "/* \xe8\x9a\xed */\r\nbody { }\r\nh1 { \r\n   text-transform: uppercase;\r\n }\r\n"_ba);
+        }
 
         // A big sheet comes in whole and goes out unchanged.
         QByteArray big;
