@@ -272,6 +272,15 @@ private slots:
         control<QPushButton>(e, u"cmdBackgroundColor"_s)->click(); // cancelled
         QCOMPARE(control<QLineEdit>(e, u"txtBackgroundColor"_s)->text(), u"#12AB0F"_s);
 
+        // The picture chooser: a chosen file takes the colour's place; a cancel changes nothing.
+        f->prompts.fileNames.enqueue(f->path(u"pics/back.gif"_s));
+        control<QPushButton>(e, u"cmdFile"_s)->click();
+        QCOMPARE(f->prompts.asked.last().text, u"Web obrázky (*.gif,*.jpg,*.pnp)"_s);
+        QCOMPARE(control<QComboBox>(e, u"cboUrl"_s)->currentText(), f->path(u"pics/back.gif"_s));
+        QVERIFY(control<QLineEdit>(e, u"txtBackgroundColor"_s)->text().isEmpty());
+        control<QPushButton>(e, u"cmdFile"_s)->click();
+        QCOMPARE(control<QComboBox>(e, u"cboUrl"_s)->currentText(), f->path(u"pics/back.gif"_s));
+
         fill(e, u"cboFontSize"_s, u"12"_s);
         fill(e, u"cboFontSize2"_s, u"large"_s);
         QVERIFY(control<QComboBox>(e, u"cboFontSize"_s)->currentText().isEmpty());

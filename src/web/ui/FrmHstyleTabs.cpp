@@ -117,6 +117,7 @@ QWidget *FrmHstyle::backgroundTab()
     m_bgUrl = new UrlField(QStringLiteral("cboHref"), {QString(), QStringLiteral("http://")}, pictureFilters(), m_context, page);
     m_bgUrl->url()->setObjectName(QStringLiteral("cboUrl"));
     m_bgUrl->chooser()->setObjectName(QStringLiteral("cmdFile"));
+    m_bgUrl->setChooserTitle(QStringLiteral("background-image: url"));
     m_bgUrl->url()->setInsertPolicy(QComboBox::InsertAlphabetically);
     row(grid, QStringLiteral("Obrázek v pozadí:"), {m_bgUrl}, "cmdHelpB1", "backgroundImage.htm");
     m_backgroundRepeat = editableCombo(QStringLiteral("cboBackgroundRepeat"),
@@ -229,6 +230,7 @@ QWidget *FrmHstyle::listTab()
     m_listUrl = new UrlField(QStringLiteral("cboLhref"), {QString(), QStringLiteral("http://")}, pictureFilters(), m_context, page);
     m_listUrl->url()->setObjectName(QStringLiteral("cboLurl"));
     m_listUrl->chooser()->setObjectName(QStringLiteral("cmdLfile"));
+    m_listUrl->setChooserTitle(QStringLiteral("list-style-image: url"));
     row(grid, QStringLiteral("Odrážka jako obrázek:"), {m_listUrl}, "cmdHelpL1", "listStyleImage.htm");
     m_listPosition = editableCombo(QStringLiteral("cboListPosition"), list({"", "inside", "outside"}), page);
     row(grid, QStringLiteral("Pozice odrážky:"), {m_listPosition}, "cmdHelpL2", "listStylePosition.htm");

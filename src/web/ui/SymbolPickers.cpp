@@ -255,7 +255,9 @@ void FrmSymbols::write()
     RichTextBox *box = doc->rtbText();
     RichTextSink sink(*box);
     sink.beginStep();
-    box->setSelFontName(m_fontName);
+    // The bar names no font before its list is filled: the text keeps its own.
+    if (!m_fontName.isEmpty())
+        box->setSelFontName(m_fontName);
     box->setSelText(m_collected);
     sink.endStep();
 }
