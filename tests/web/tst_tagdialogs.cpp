@@ -494,9 +494,11 @@ private slots:
                 if (input)
                     QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QLatin1String(name) + u' ' + w->objectName()));
             }
-            // Until the class picker and the style editor exist, their buttons are off.
+            // Until the class picker exists, its button is off; the style editor is there.
             if (auto *cmdClass = d->findChild<QPushButton *>(u"cmdClass"_s))
-                QVERIFY(!cmdClass->isEnabled() && !control<QPushButton>(d, u"cmdStyle"_s)->isEnabled());
+                QVERIFY(!cmdClass->isEnabled());
+            if (auto *cmdStyle = d->findChild<QPushButton *>(u"cmdStyle"_s))
+                QVERIFY(cmdStyle->isEnabled());
             control<QPushButton>(d, u"cmdCancel"_s)->click();
         }
         QDialog *base = openFromBar("base", "frmHbase");

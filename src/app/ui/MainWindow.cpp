@@ -20,6 +20,7 @@
 #include "StatusBar.h"
 #include "StatusWiring.h"
 #include "StepPanel.h"
+#include "StyleTools.h"
 #include "Twips.h"
 #include "UndoHistory.h"
 #include "WebAssistant.h"
@@ -208,6 +209,24 @@ void MainWindow::registerCommands()
     c.setHandler(Command::Compress, [rewrite] { rewrite(&CodeCompression::compress); });
     c.setHandler(Command::Decompress, [rewrite] { rewrite(&CodeCompression::expand); });
     c.setHandler(Command::Ftp, [this] { FrmFtp(m_context.prompts, m_context.texts.appTitle, this).exec(); });
+    c.setHandler(Command::CssEditor, [this, &active] {
+        if (active.get())
+            m_web->styles().openEditor();
+    });
+    // The character picker shows the font the formatting bar names.
+    const auto symbols = [this, &active] {
+        if (!active.get())
+            return;
+        const auto *fontName = m_tobFormat->findChild<QComboBox *>(QStringLiteral("cobFontName"));
+        m_web->styles().openSymbols(fontName ? fontName->currentText() : QString());
+    };
+    c.setHandler(Command::Symbols, symbols);
+    c.setHandler(Command::SpecialChar, [this, &active, symbols] {
+        if (!m_context.shell.webdoc)
+            symbols();
+        else if (active.get())
+            m_web->styles().openHtmlSymbols();
+    });
     c.setHandler(Command::FlagFormat, [&modes] { modes.toggleFormatFlag(); });
     c.setHandler(Command::FlagWysiwyg, [&modes] { modes.toggleWysiwygFlag(); });
     c.setHandler(Command::FlagHtml, [&modes] { modes.toggleHtmlFlag(); });

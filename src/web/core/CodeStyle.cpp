@@ -51,6 +51,8 @@ Kind of(PieceStyle style)
     case PieceStyle::Script: return Kind::Script;
     case PieceStyle::Plain: return Kind::Plain;
     case PieceStyle::ValueOff: return Kind::ValueOff;
+    case PieceStyle::CssProperty: return Kind::CssProperty;
+    case PieceStyle::CssValue: return Kind::CssValue;
     }
     return Kind::Plain;
 }

@@ -13,6 +13,8 @@ enum class PieceStyle {
     Script,     // script text: script colour, bold
     Plain,      // ">", text, line breaks: black, regular
     ValueOff,   // no text: leaves the value colour set with bold off
+    CssProperty, // "color:": CSS property colour, bold
+    CssValue,   // " red": CSS value colour, bold
 };
 
 struct Piece

@@ -7,6 +7,7 @@
 #include "CodeStyle.h"
 #include "Recolouring.h"
 #include "RichTextSink.h"
+#include "StyleTools.h"
 #include "TagDialogs.h"
 #include "UndoHistory.h"
 #include "WebKeys.h"
@@ -59,8 +60,12 @@ WebCommands::WebCommands(ActiveDocument &active, AppContext &context, InsertionL
     , m_context(context)
     , m_layer(layer)
     , m_dialogs(new TagDialogs(active, context, layer, this))
+    , m_styles(new StyleTools(active, context, layer, *m_dialogs, this))
 {
     buildHtmlBars(htmlBars);
+    for (QToolBar *bar : htmlBars)
+        if (bar->objectName() == QLatin1String("tobCSS"))
+            m_styles->buildCssBar(*bar);
     buildHtmlMenu(htmlMenu);
     buildAttributeBar(attributeBar);
     enableEntries();
@@ -100,7 +105,8 @@ void WebCommands::recolour(DocWindow *doc)
 
 bool WebCommands::isAvailable(const HtmlEntry &entry)
 {
-    return entry.action != HtmlAction::Dialog || TagDialogs::has(QLatin1String(entry.text));
+    return entry.action != HtmlAction::Dialog || TagDialogs::has(QLatin1String(entry.text))
+           || StyleTools::has(QLatin1String(entry.text));
 }
 
 void WebCommands::enableEntries()
@@ -247,7 +253,10 @@ void WebCommands::run(const HtmlEntry &entry, bool focusBack)
         break;
     case HtmlAction::Dialog:
         // The dialog writes when the user presses OK; the text keeps no focus meanwhile.
-        m_dialogs->open(QLatin1String(entry.text));
+        if (StyleTools::has(QLatin1String(entry.text)))
+            m_styles->open(QLatin1String(entry.text));
+        else
+            m_dialogs->open(QLatin1String(entry.text));
         return;
     }
     if (focusBack)

@@ -12,6 +12,7 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QToolBar;
+class StyleTools;
 class TagDialogs;
 struct AppContext;
 
@@ -44,6 +45,7 @@ public:
     QAction *attributeButton(const QString &key) const { return m_buttons.value(QStringLiteral("tobAtribut/") + key); }
     QAction *htmlMenuItem(const QString &name) const { return m_menuItems.value(name); }
     TagDialogs &dialogs() { return *m_dialogs; }
+    StyleTools &styles() { return *m_styles; }
 
 private:
     void buildHtmlBars(const QList<QToolBar *> &htmlBars);
@@ -65,4 +67,5 @@ private:
     QList<std::pair<QAction *, HtmlEntry>> m_entryActions;
     QList<QAction *> m_attributeActions;
     TagDialogs *m_dialogs;
+    StyleTools *m_styles;
 };

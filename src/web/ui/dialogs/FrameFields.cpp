@@ -124,7 +124,7 @@ void UrlField::complete(const QString &typed)
 
 void UrlField::chooseFile()
 {
-    const QString file = m_context.prompts.openFileName(QString(), m_filters, QString());
+    const QString file = m_context.prompts.openFileName(m_title, m_filters, QString());
     if (file.isEmpty())
         return;
     const QString path = QDir::fromNativeSeparators(QFileInfo(file).absoluteFilePath());

@@ -28,6 +28,8 @@ public:
     QPushButton *chooser() const { return m_chooser; }
     QString protocolText() const;
     QString urlText() const;
+    // The caption of the file chooser ("" by default).
+    void setChooserTitle(const QString &title) { m_title = title; }
 
 signals:
     // A file was chosen with "..." and its path put into the URL combo.
@@ -43,6 +45,7 @@ private:
 
     AppContext &m_context;
     QList<FileFilter> m_filters;
+    QString m_title;
     QComboBox *m_protocol;
     QComboBox *m_url;
     QPushButton *m_chooser;

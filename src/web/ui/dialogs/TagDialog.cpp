@@ -148,6 +148,7 @@ TagDialog::ClassStyle TagDialog::addClassStyle(int caller)
     };
     addRow(QStringLiteral("Třída kaskádového stylu:"), QStringLiteral("CLASS="),
            pickerRow(fields.txtClass, "cmdClass", m_env.pickClass, &PickerState::gClassCaller, caller));
+    m_env.styleFields.insert(caller, fields.txtStyle);
     addRow(QStringLiteral("Kaskádový styl:"), QStringLiteral("STYLE="),
            pickerRow(fields.txtStyle, "cmdStyle", m_env.pickStyle, &PickerState::gStyleCaller, caller));
     return fields;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QPointer>
 #include <functional>
 
 class InsertionLayer;
@@ -23,6 +25,8 @@ struct TagDialogEnv
     InsertionLayer &layer;
     std::function<void()> pickClass;
     std::function<void()> pickStyle;
+    // The STYLE fields by their picker caller number, for the style editor's answer.
+    QHash<int, QPointer<QLineEdit>> styleFields;
 };
 
 // The frame every tag dialog shares: a fixed-size tool window captioned with

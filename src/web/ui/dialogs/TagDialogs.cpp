@@ -47,7 +47,7 @@ const DialogRow *rowOf(const QString &name)
 TagDialogs::TagDialogs(ActiveDocument &active, AppContext &context, InsertionLayer &layer, QObject *parent)
     : QObject(parent)
     , m_active(active)
-    , m_env{context, layer, {}, {}}
+    , m_env{context, layer, {}, {}, {}}
 {
 }
 

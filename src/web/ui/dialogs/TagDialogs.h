@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 
@@ -31,6 +32,10 @@ public:
     static QStringList names();
     // Shows the dialog and returns at once; the dialog writes when OK is pressed.
     TagDialog *open(const QString &name);
+    // What the STYLE buttons of dialogs made from now on open.
+    void setStylePicker(std::function<void()> pick) { m_env.pickStyle = std::move(pick); }
+    // The STYLE field of the caller number, once its dialog exists.
+    QLineEdit *styleField(int caller) const { return m_env.styleFields.value(caller); }
 
 private:
     ActiveDocument &m_active;
