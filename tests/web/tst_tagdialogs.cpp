@@ -129,7 +129,7 @@ private slots:
         for (const char *item : {"mHHhtml", "mHHbase", "mHHlink", "mHHmeta", "mHHbody", "mHAa"})
             QVERIFY2(w.web().htmlMenuItem(QLatin1String(item))->isEnabled(), item);
         // Dialogs still to come stay off.
-        QVERIFY(!enabled("img") && !w.web().htmlMenuItem(u"mHTtable"_s)->isEnabled());
+        QVERIFY(!enabled("char") && !w.web().htmlMenuItem(u"mHsymbols"_s)->isEnabled());
 
         w.web().htmlMenuItem(u"mHHbody"_s)->trigger();
         QDialog *body = w.findChild<QDialog *>(u"frmHbody"_s);

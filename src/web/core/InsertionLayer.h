@@ -49,6 +49,11 @@ public:
         bool bold = false;
     };
     void insertInHead(TextSink &text, const QList<LookedText> &content);
+    // The looks pieces have with colour coding on.
+    QList<LookedText> looksOf(const QList<Piece> &pieces) const;
+    // Runs of text in place of the selection, as one step: with colour coding
+    // on each in its look, with it off all of them in one write.
+    void writeLooked(TextSink &text, const QList<LookedText> &runs);
 
     void ccTagStyle(TextSink &text) const;
     void ccTagEnd(TextSink &text) const;

@@ -247,7 +247,7 @@ void WebCommands::run(const HtmlEntry &entry, bool focusBack)
         break;
     case HtmlAction::Dialog:
         // The dialog writes when the user presses OK; the text keeps no focus meanwhile.
-        m_dialogs->open(QLatin1String(entry.text));
+        m_dialogs->open(QLatin1String(entry.text), entry.coloured ? QLatin1String(entry.coloured) : QString());
         return;
     }
     if (focusBack)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassPicker.h"
 #include "TagDialog.h"
 
 #include <QHash>
@@ -27,10 +28,17 @@ public:
     // True for the dialogs that exist ("frmHbase"); the others wait for theirs.
     static bool has(const QString &name);
     // Shows the dialog and returns at once; the dialog writes when OK is pressed.
-    TagDialog *open(const QString &name);
+    // `choice` is what the opening command chose beforehand (the INPUT type).
+    TagDialog *open(const QString &name, const QString &choice = QString());
+
+    // The class picker, over the dialog whose CLASS button called it: on OK
+    // its name goes into the field the caller number names.
+    void pickClass();
+    ClassPicker *classPicker() const { return m_classPicker; }
 
 private:
     ActiveDocument &m_active;
     TagDialogEnv m_env;
     QHash<QString, QPointer<TagDialog>> m_kept;
+    QPointer<ClassPicker> m_classPicker;
 };
