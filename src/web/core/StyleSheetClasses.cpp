@@ -66,8 +66,9 @@ QStringList classSelectors(const QString &css)
             qsizetype j = i + 1;
             while (j < n && css[j] != c && css[j] != u'\n')
                 j += css[j] == u'\\' ? 2 : 1;
+            // A quoted value of an attribute selector names no class.
             if (declarationDepth == 0)
-                prelude += css.mid(i, std::min(j, n - 1) - i + 1);
+                prelude += u' ';
             i = j;
             continue;
         }
