@@ -494,9 +494,9 @@ private slots:
                 if (input)
                     QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QLatin1String(name) + u' ' + w->objectName()));
             }
-            // Until the class picker and the style editor exist, their buttons are off.
+            // The class picker is there; until the style editor exists, its button is off.
             if (auto *cmdClass = d->findChild<QPushButton *>(u"cmdClass"_s))
-                QVERIFY(!cmdClass->isEnabled() && !control<QPushButton>(d, u"cmdStyle"_s)->isEnabled());
+                QVERIFY(cmdClass->isEnabled() && !control<QPushButton>(d, u"cmdStyle"_s)->isEnabled());
             control<QPushButton>(d, u"cmdCancel"_s)->click();
         }
         QDialog *base = openFromBar("base", "frmHbase");
