@@ -111,6 +111,8 @@ class TestFormDialogs : public QObject
             check->setChecked(value == u"1");
         } else if (auto *text = d->findChild<QTextEdit *>(name)) {
             text->setPlainText(value);
+        } else if (auto *plain = d->findChild<QPlainTextEdit *>(name)) {
+            plain->setPlainText(value);
         } else {
             control<QLineEdit>(d, name)->setText(value);
         }
@@ -164,7 +166,7 @@ private slots:
             QVERIFY2(d, name);
             for (QWidget *w : d->findChildren<QWidget *>()) {
                 const bool input = qobject_cast<QComboBox *>(w) || qobject_cast<QPushButton *>(w)
-                                   || qobject_cast<QTextEdit *>(w)
+                                   || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
                                    || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()));
                 if (input)
                     QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QLatin1String(name) + u' ' + w->objectName()));
@@ -279,7 +281,7 @@ private slots:
         setDocument(u"x|"_s);
         QDialog *d = open(u"tobForm/select"_s, "frmHselect");
         QVERIFY(d);
-        auto *rtb = control<QTextEdit>(d, u"rtbSelect"_s);
+        auto *rtb = control<QPlainTextEdit>(d, u"rtbSelect"_s);
         auto *option = control<QPushButton>(d, u"chkOption"_s);
         option->click();
         QVERIFY(option->isChecked());
@@ -299,6 +301,13 @@ private slots:
         QCOMPARE(box->selColor(), std::optional<QColor>(kTagBlue));
         box->select(int(written.indexOf(u"Praha")), 5);
         QCOMPARE(box->selColor(), std::optional<QColor>(QColor(Qt::black)));
+        // Typing after it is plain again.
+        box->select(int(written.size()), 0);
+        QTest::keyClicks(box->view(), u"z"_s);
+        box->select(int(written.size()), 1);
+        QCOMPARE(box->selText(), u"z"_s);
+        QCOMPARE(box->selBold(), std::optional<bool>(false));
+        undoOnce();
         undoOnce();
         QCOMPARE(box->text(), u"x"_s);
         QTRY_VERIFY(f->window->findChildren<QDialog *>(u"frmHselect"_s).isEmpty());
@@ -338,7 +347,7 @@ private slots:
         QCOMPARE(count("lblTotalCells"), u"2"_s);
         QVERIFY(!td->isEnabled());
         const QString rows = u"<TR BGCOLOR=\"#FF0000\">\n   <TD>x</TD>\n   <TH WIDTH=\"5\"></TH>\n</TR>\n"_s;
-        QCOMPARE(control<QTextEdit>(d, u"rtbTable"_s)->toPlainText(), rows);
+        QCOMPARE(control<QPlainTextEdit>(d, u"rtbTable"_s)->toPlainText(), rows);
 
         click(d, "cmdOk");
         QCOMPARE(box->text(), u"<TABLE>\n"_s + rows + u"</TABLE>"_s);
@@ -411,7 +420,7 @@ private slots:
             click(d, "cmdLi");
             QVERIFY(item->toPlainText().isEmpty());
         }
-        QCOMPARE(control<QTextEdit>(d, u"rtbLi"_s)->toPlainText(), u"   <LI>jedna</LI>\n   <LI>dvě</LI>\n"_s);
+        QCOMPARE(control<QPlainTextEdit>(d, u"rtbLi"_s)->toPlainText(), u"   <LI>jedna</LI>\n   <LI>dvě</LI>\n"_s);
         click(d, "cmdInsert");
         const QString written = u"<OL TYPE=\"1\">\n\n   <LI>jedna</LI>\n   <LI>dvě</LI>\n</OL>\n"_s;
         QCOMPARE(box->text(), written);

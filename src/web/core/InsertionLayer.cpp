@@ -177,19 +177,18 @@ void InsertionLayer::writeLooked(TextSink &text, const QList<LookedText> &runs)
         text.insertText(all);
         return;
     }
-    if (text.hasSelection())
-        text.insertText(QString());
     // Neighbours of one look go in as one write.
-    for (qsizetype i = 0; i < runs.size();) {
-        const LookedText &first = runs.at(i);
-        QString joined = first.text;
-        qsizetype next = i + 1;
-        for (; next < runs.size() && runs.at(next).color == first.color && runs.at(next).bold == first.bold; ++next)
-            joined += runs.at(next).text;
-        text.setStyle(first.color, first.bold);
-        text.insertText(joined);
-        i = next;
+    QList<LookedText> joined;
+    joined.reserve(runs.size());
+    for (const LookedText &run : runs) {
+        if (run.text.isEmpty())
+            continue;
+        if (!joined.isEmpty() && joined.last().color == run.color && joined.last().bold == run.bold)
+            joined.last().text += run.text;
+        else
+            joined.append(run);
     }
+    text.insertRuns(joined);
 }
 
 QList<Piece> InsertionLayer::headEnd(const QString &before)

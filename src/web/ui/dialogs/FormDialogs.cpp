@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -210,7 +211,7 @@ SelectDialog::SelectDialog(TagDialogEnv &env, QWidget *parent)
     , m_optionLabel(textField(QStringLiteral("txtOptionLabel"), this))
     , m_selected(checkBox(QStringLiteral("chkSelected"), QStringLiteral("Výchozí položka (pouze jednou)"),
                           QStringLiteral("SELECTED"), this))
-    , m_box(richBox(QStringLiteral("rtbSelect"), env.context.editor, this))
+    , m_box(longBox(QStringLiteral("rtbSelect"), env.context.editor, this))
     , m_group(tagToggle(QStringLiteral("chkGroup"), QStringLiteral("OPTGROUP"), this))
     , m_option(tagToggle(QStringLiteral("chkOption"), QStringLiteral("OPTION"), this))
 {

@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class TargetPair;
@@ -76,7 +77,7 @@ public:
     SelectDialog(TagDialogEnv &env, QWidget *parent);
     void write(TextSink &document) override;
 
-    QTextEdit *box() const { return m_box; }
+    QPlainTextEdit *box() const { return m_box; }
 
 private:
     void toggleGroup();
@@ -93,7 +94,7 @@ private:
     QLineEdit *m_optionLabel;
     QCheckBox *m_selected;
     ClassStyle m_optionClass{};
-    QTextEdit *m_box;
+    QPlainTextEdit *m_box;
     QPushButton *m_group;
     QPushButton *m_option;
 };

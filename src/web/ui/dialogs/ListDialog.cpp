@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -45,7 +46,7 @@ ListDialog::ListDialog(TagDialogEnv &env, QWidget *parent)
     : TagDialog(QStringLiteral("frmBullets"), QStringLiteral(" HTML seznam ..."), env, parent)
     , m_types(new QButtonGroup(this))
     , m_item(richBox(QStringLiteral("rtbBullets"), env.context.editor, this))
-    , m_items(richBox(QStringLiteral("rtbLi"), env.context.editor, this))
+    , m_items(longBox(QStringLiteral("rtbLi"), env.context.editor, this))
 {
     QGroupBox *typeBox = beginGroup(QStringLiteral("Typ:"));
     endGroup();

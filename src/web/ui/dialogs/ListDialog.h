@@ -3,6 +3,7 @@
 #include "TagDialog.h"
 
 class QButtonGroup;
+class QPlainTextEdit;
 class QTextEdit;
 
 // frmBullets: a UL or OL list whose items are assembled in its box, one LI
@@ -15,7 +16,7 @@ public:
     ListDialog(TagDialogEnv &env, QWidget *parent);
     void write(TextSink &document) override;
 
-    QTextEdit *itemBox() const { return m_items; }
+    QPlainTextEdit *itemBox() const { return m_items; }
 
 private:
     // cmdLi: the item's text as an LI at the caret of the item box.
@@ -24,5 +25,5 @@ private:
     QButtonGroup *m_types;
     ClassStyle m_classStyle{};
     QTextEdit *m_item;
-    QTextEdit *m_items;
+    QPlainTextEdit *m_items;
 };

@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -11,6 +12,19 @@ QTextEdit *richBox(const QString &name, const EditorSettings &editor, QWidget *p
     box->setObjectName(name);
     box->setAcceptRichText(false);
     box->setLineWrapMode(QTextEdit::NoWrap);
+    box->setTabChangesFocus(true);
+    QFont font(editor.fontName);
+    if (editor.fontSize > 0)
+        font.setPointSizeF(editor.fontSize);
+    box->document()->setDefaultFont(font);
+    return box;
+}
+
+QPlainTextEdit *longBox(const QString &name, const EditorSettings &editor, QWidget *parent)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setTabChangesFocus(true);
     QFont font(editor.fontName);
     if (editor.fontSize > 0)
@@ -35,41 +49,62 @@ QList<InsertionLayer::LookedText> lookedText(const QTextDocument &box)
     return runs;
 }
 
+QTextCursor BoxSink::cursor() const
+{
+    return m_rich ? m_rich->textCursor() : m_plain->textCursor();
+}
+
+void BoxSink::setCursor(const QTextCursor &cursor)
+{
+    if (m_rich)
+        m_rich->setTextCursor(cursor);
+    else
+        m_plain->setTextCursor(cursor);
+}
+
+QTextDocument *BoxSink::document() const
+{
+    return m_rich ? m_rich->document() : m_plain->document();
+}
+
 QString BoxSink::selectedText() const
 {
-    return m_box.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return cursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 bool BoxSink::hasSelection() const
 {
-    return m_box.textCursor().hasSelection();
+    return cursor().hasSelection();
 }
 
 void BoxSink::insertText(const QString &text)
 {
-    QTextCursor cursor = m_box.textCursor();
+    QTextCursor c = cursor();
     if (m_style)
-        cursor.insertText(text, *m_style);
+        c.insertText(text, *m_style);
     else
-        cursor.insertText(text);
-    m_box.setTextCursor(cursor);
+        c.insertText(text);
+    setCursor(c);
 }
 
 void BoxSink::setStyle(const QColor &color, bool bold)
 {
-    QTextCharFormat format = m_box.textCursor().charFormat();
+    QTextCharFormat format = cursor().charFormat();
     format.setForeground(color);
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     m_style = format;
-    m_box.setCurrentCharFormat(format);
+    if (m_rich)
+        m_rich->setCurrentCharFormat(format);
+    else
+        m_plain->setCurrentCharFormat(format);
 }
 
 void BoxSink::beginStep()
 {
-    QTextCursor(m_box.document()).beginEditBlock();
+    QTextCursor(document()).beginEditBlock();
 }
 
 void BoxSink::endStep()
 {
-    QTextCursor(m_box.document()).endEditBlock();
+    QTextCursor(document()).endEditBlock();
 }

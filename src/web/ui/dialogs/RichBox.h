@@ -4,9 +4,11 @@
 #include "TextSink.h"
 
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <optional>
 
 struct EditorSettings;
+class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
 
@@ -18,6 +20,10 @@ class QTextEdit;
 // A box of the dialog: the editor font of the settings, no wrapping, pasted
 // text without its formats.
 QTextEdit *richBox(const QString &name, const EditorSettings &editor, QWidget *parent);
+// The same laid out as plain text (colours and weight still show), for a box
+// that may grow to thousands of lines: each write costs the same however
+// long the box is.
+QPlainTextEdit *longBox(const QString &name, const EditorSettings &editor, QWidget *parent);
 
 // The box's text with the looks of its characters, line breaks plain.
 QList<InsertionLayer::LookedText> lookedText(const QTextDocument &box);
@@ -28,7 +34,11 @@ class BoxSink : public TextSink
 {
 public:
     explicit BoxSink(QTextEdit &box)
-        : m_box(box)
+        : m_rich(&box)
+    {
+    }
+    explicit BoxSink(QPlainTextEdit &box)
+        : m_plain(&box)
     {
     }
     QString selectedText() const override;
@@ -40,6 +50,11 @@ public:
     void endStep() override;
 
 private:
-    QTextEdit &m_box;
+    QTextCursor cursor() const;
+    void setCursor(const QTextCursor &cursor);
+    QTextDocument *document() const;
+
+    QTextEdit *m_rich = nullptr;
+    QPlainTextEdit *m_plain = nullptr;
     std::optional<QTextCharFormat> m_style;
 };

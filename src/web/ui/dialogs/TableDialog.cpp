@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -53,7 +54,7 @@ TableDialog::TableDialog(TagDialogEnv &env, QWidget *parent)
     , m_trAlign(listCombo(QStringLiteral("cboTrAlign"), TagLists::cellAligns(), this))
     , m_trValign(listCombo(QStringLiteral("cboTrValign"), TagLists::cellVAligns(), this))
     , m_cell(richBox(QStringLiteral("rtbCell"), env.context.editor, this))
-    , m_table(richBox(QStringLiteral("rtbTable"), env.context.editor, this))
+    , m_table(longBox(QStringLiteral("rtbTable"), env.context.editor, this))
     , m_tr(tagToggle(QStringLiteral("chkTr"), QStringLiteral("TR"), this))
     , m_tdButton(tagToggle(QStringLiteral("chkTd"), QStringLiteral("TD"), this))
     , m_thButton(tagToggle(QStringLiteral("chkTh"), QStringLiteral("TH"), this))

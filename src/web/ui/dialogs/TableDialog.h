@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 
@@ -20,7 +21,7 @@ public:
     TableDialog(TagDialogEnv &env, QWidget *parent);
     void write(TextSink &document) override;
 
-    QTextEdit *tableBox() const { return m_table; }
+    QPlainTextEdit *tableBox() const { return m_table; }
     const TagAssembly::TableRows &rows() const { return m_rows; }
 
 private:
@@ -69,7 +70,7 @@ private:
     CellFields m_td{};
     CellFields m_th{};
     QTextEdit *m_cell;
-    QTextEdit *m_table;
+    QPlainTextEdit *m_table;
     QPushButton *m_tr;
     QPushButton *m_tdButton;
     QPushButton *m_thButton;
