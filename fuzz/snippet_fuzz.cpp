@@ -3,7 +3,7 @@
 // tag dialog. A template writes its characters with the selection at every
 // "{S}" and without its style marks; the pieces are never empty (but for the
 // bare style switch), neighbours differ in style, and a dialog's value is
-// written as typed (as the page reads it).
+// written exactly as typed.
 #include "FuzzCheck.h"
 
 #include "ElementWriter.h"
@@ -60,20 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkPieces(templ, selection);
 
     if (parts.size() > 2) {
+        // A dialog's element: its pieces keep the rules of a template's, and
+        // the value is written exactly as typed, whatever it holds.
         const QString value = QString::fromUtf8(parts[2]);
         const Element element{QStringLiteral("A"), {{QStringLiteral("TITLE"), value}}, {}, true};
-        const QString html = ElementWriter::templ(element);
-        checkPieces(html, selection);
-        // The page reads the writer's escapes back as the characters typed.
-        const auto unescaped = [](QString s) {
-            return s.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&#123;"), QStringLiteral("{"));
-        };
-        const QString written = Snippet::text(html, selection);
-        const QString tail = selection + QStringLiteral("</A>");
-        FUZZ_CHECK(written.endsWith(tail));
-        const QString head = written.chopped(tail.size());
-        FUZZ_CHECK(unescaped(head)
-                   == (value.isEmpty() ? QStringLiteral("<A>") : QStringLiteral("<A TITLE=\"") + unescaped(value) + QStringLiteral("\">")));
+        const QList<Piece> pieces = ElementWriter::pieces(element, selection);
+        QString written;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            FUZZ_CHECK(!pieces[i].text.isEmpty());
+            if (i > 0)
+                FUZZ_CHECK(pieces[i].style != pieces[i - 1].style);
+            written += pieces[i].text;
+        }
+        const QString head = value.isEmpty() ? QStringLiteral("<A>") : QStringLiteral("<A TITLE=\"") + value + QStringLiteral("\">");
+        FUZZ_CHECK(written == head + selection + QStringLiteral("</A>"));
     }
     return 0;
 }

@@ -55,6 +55,7 @@ struct Texts
     QString msgMissingOnDisk = QStringLiteral("Soubor smazal nebo přesunul jiný program:\n%1\n\n"
                                               "Dokument zůstává otevřený; uložením se soubor vytvoří znovu.");
     QString msgOverwriteChanged = QStringLiteral("Soubor od načtení změnil jiný program:\n%1\n\nPřesto ho přepsat vaší verzí?");
+    QString msgPictureUnreadable = QStringLiteral("Obrázek nelze načíst, náhled zůstává beze změny:");
     QString msgPreviewMissing = QStringLiteral("Web náhled není k dispozici: modul prohlížeče se nepodařilo načíst.");
     QString msgCreateEmpty = QStringLiteral("Vytvořit ho teď jako prázdný seznam?");
     QString msgLinksNotSaved = QStringLiteral("Seznam odkazů nelze uložit, úpravy zůstávají v okně:");

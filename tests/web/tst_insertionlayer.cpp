@@ -131,39 +131,9 @@ private slots:
 
             RecordingSink typed;
             typed.selection = QStringLiteral("s");
-            layer.insert(typed, ElementWriter::templ({QStringLiteral("A"), {{QStringLiteral("TITLE"), QStringLiteral("{tag}{S}")}}, {}, true}));
-            QCOMPARE(typed.text(), QStringLiteral("<A TITLE=\"&#123;tag}&#123;S}\">s</A>"));
+            layer.insertElement(typed, {QStringLiteral("A"), {{QStringLiteral("TITLE"), QStringLiteral("{tag}{S}")}}, {}, true});
+            QCOMPARE(typed.text(), QStringLiteral("<A TITLE=\"{tag}{S}\">s</A>"));
         }
-    }
-
-    void elementTemplates_data()
-    {
-        QTest::addColumn<QString>("tag");
-        QTest::addColumn<QStringList>("attributes"); // name=value pairs
-        QTest::addColumn<QStringList>("inner");
-        QTest::addColumn<bool>("paired");
-        QTest::addColumn<QString>("templ");
-        QTest::newRow("bare pair") << "DIV" << QStringList{} << QStringList{} << true << "<DIV>{S}</DIV>";
-        QTest::newRow("attributes in order, empty ones left out")
-            << "A" << QStringList{"HREF=x.htm", "TARGET=", "TITLE=t"} << QStringList{} << true
-            << "<A HREF=\"x.htm\" TITLE=\"t\">{S}</A>";
-        QTest::newRow("a quote cannot end the value") << "IMG" << QStringList{"ALT=say \"hi\""} << QStringList{} << false
-                                                      << "<IMG ALT=\"say &quot;hi&quot;\">";
-        QTest::newRow("typed template syntax stays text") << "IMG" << QStringList{"ALT={tag}a{S}{b}"} << QStringList{} << false
-                                                          << "<IMG ALT=\"&#123;tag}a&#123;S}{b}\">";
-        QTest::newRow("inner tags close in reverse") << "FONT" << QStringList{"FACE=Arial"} << QStringList{"B", "U"} << true
-                                                     << "<FONT FACE=\"Arial\"><B><U>{S}</U></B></FONT>";
-    }
-    void elementTemplates()
-    {
-        QFETCH(QString, tag);
-        QFETCH(QStringList, attributes);
-        QFETCH(QStringList, inner);
-        QFETCH(bool, paired);
-        Element e{tag, {}, inner, paired};
-        for (const QString &a : attributes)
-            e.attributes.append({a.section(u'=', 0, 0), a.section(u'=', 1)});
-        QTEST(ElementWriter::templ(e), "templ");
     }
 
     void theFontChooserWritesAFontElement()

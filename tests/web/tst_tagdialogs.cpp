@@ -128,8 +128,8 @@ private slots:
             QVERIFY2(enabled(key), key);
         for (const char *item : {"mHHhtml", "mHHbase", "mHHlink", "mHHmeta", "mHHbody", "mHAa"})
             QVERIFY2(w.web().htmlMenuItem(QLatin1String(item))->isEnabled(), item);
-        // Dialogs still to come stay off.
-        QVERIFY(!enabled("img") && !w.web().htmlMenuItem(u"mHTtable"_s)->isEnabled());
+        // The symbol picker follows the same rule.
+        QVERIFY(enabled("char") && w.web().htmlMenuItem(u"mHsymbols"_s)->isEnabled());
 
         w.web().htmlMenuItem(u"mHHbody"_s)->trigger();
         QDialog *body = w.findChild<QDialog *>(u"frmHbody"_s);
@@ -494,11 +494,9 @@ private slots:
                 if (input)
                     QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QLatin1String(name) + u' ' + w->objectName()));
             }
-            // Until the class picker exists, its button is off; the style editor is there.
+            // The class picker and the style editor are both there.
             if (auto *cmdClass = d->findChild<QPushButton *>(u"cmdClass"_s))
-                QVERIFY(!cmdClass->isEnabled());
-            if (auto *cmdStyle = d->findChild<QPushButton *>(u"cmdStyle"_s))
-                QVERIFY(cmdStyle->isEnabled());
+                QVERIFY(cmdClass->isEnabled() && control<QPushButton>(d, u"cmdStyle"_s)->isEnabled());
             control<QPushButton>(d, u"cmdCancel"_s)->click();
         }
         QDialog *base = openFromBar("base", "frmHbase");

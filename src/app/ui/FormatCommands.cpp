@@ -61,8 +61,14 @@ FormatCommands::FormatCommands(ActiveDocument &active, AppContext &context, Comm
     c.setHandler(Command::AlignCenter, [this, &web] { web ? webFormat(FormatState::Center) : align(2); });
     c.setHandler(Command::AlignRight, [this, &web] { web ? webFormat(FormatState::Right) : align(1); });
     c.setHandler(Command::Bullets, [this, &web] {
-        // In web mode the button opens the list dialog, which comes with the tag dialogs.
-        web ? setPressed(FormatState::Bullets, false) : bullet();
+        if (!web) {
+            bullet();
+            return;
+        }
+        // In web mode the button opens the list dialog and does not stay pressed.
+        setPressed(FormatState::Bullets, false);
+        if (m_openList && m_active.get())
+            m_openList();
     });
     c.setHandler(Command::FontColor, [this, &web] { web ? colorPick() : formatColor(); });
     c.setHandler(Command::Font, [this] { fontDialog(); });

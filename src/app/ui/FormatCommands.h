@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <functional>
 
 class ActiveDocument;
 class CommandRegistry;
@@ -41,6 +42,8 @@ public:
     // Strike, Left, Center or Right.
     void webFormat(Key key);
     bool isOpen(Key key) const { return m_state.open[key]; }
+    // What the bullets button opens in web mode: the list dialog.
+    void setListDialog(std::function<void()> open) { m_openList = std::move(open); }
 
     QColor currentColor() const { return m_current; }
     QColor reserveColor() const { return m_reserve; }
@@ -68,4 +71,5 @@ private:
     QLabel *m_swatchReserve = nullptr;
     QColor m_current = Qt::black;
     QColor m_reserve = Qt::black;
+    std::function<void()> m_openList;
 };

@@ -17,6 +17,7 @@
 #include "RtfConversion.h"
 #include "SearchWiring.h"
 #include "SessionSettings.h"
+#include "TagDialogs.h"
 #include "StatusBar.h"
 #include "StatusWiring.h"
 #include "StepPanel.h"
@@ -85,6 +86,7 @@ void MainWindow::makeControllers()
     m_web = new WebCommands(*m_active, c, *m_layer, m_htmlBars, *m_tobAtribut, *m_menus.value(MenuId::Html), this);
     m_edit = new EditCommands(*m_active, c, *m_commands, *m_status, this);
     m_format = new FormatCommands(*m_active, c, *m_commands, *m_layer, *m_tobFormat, this);
+    m_format->setListDialog([this] { m_web->dialogs().open(QStringLiteral("frmBullets")); });
     m_preview = new WebPreview(*m_active, c, *m_documents, this);
     new WebAssistant(*m_active, c, *static_cast<StepPanel *>(m_picStep), this);
     wireStatus(*m_status, *m_active, c);

@@ -28,28 +28,6 @@ void appendPiece(QList<Piece> &pieces, PieceStyle style, const QString &text)
 
 namespace ElementWriter {
 
-QString templ(const Element &element)
-{
-    QString out = element.indent + QLatin1Char('<') + element.tag;
-    for (const Element::Attribute &a : element.attributes) {
-        if (!written(a))
-            continue;
-        QString value = a.value;
-        value.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-        value = Snippet::literal(value); // what the user typed is text, never template syntax
-        out += QLatin1Char(' ') + a.name + QStringLiteral("=\"") + value + QLatin1Char('"');
-    }
-    out += QLatin1Char('>');
-    if (!element.paired)
-        return out;
-    for (const QString &tag : element.inner)
-        out += QLatin1Char('<') + tag + QLatin1Char('>');
-    out += element.around + QStringLiteral("{S}") + element.around;
-    for (auto it = element.inner.crbegin(); it != element.inner.crend(); ++it)
-        out += QStringLiteral("</") + *it + QLatin1Char('>');
-    return out + QStringLiteral("</") + element.tag + QLatin1Char('>');
-}
-
 QList<Piece> head(const Element &element)
 {
     QList<Piece> out;
@@ -57,6 +35,10 @@ QList<Piece> head(const Element &element)
     for (const Element::Attribute &a : element.attributes) {
         if (!written(a))
             continue;
+        if (a.bare) {
+            appendPiece(out, PieceStyle::Attribute, QLatin1Char(' ') + a.name);
+            continue;
+        }
         appendPiece(out, PieceStyle::Attribute, QLatin1Char(' ') + a.name + QLatin1Char('='));
         appendPiece(out, PieceStyle::Value, QLatin1Char('"') + a.value + QLatin1Char('"'));
     }

@@ -14,6 +14,8 @@ class QLocale;
 enum class Placement {
     // Replaces the selection; a paired element wraps it.
     Selection,
+    // In front of the selection, which is written again after it.
+    InFront,
     // In place of the document's "</HEAD>" (looked for inside the selection
     // when there is one), which is written again on the next line; at the
     // selection, replacing it, when there is none.
@@ -35,6 +37,7 @@ struct Element
         QString name;
         QString value;
         bool always = false; // written also when the value is empty (as "")
+        bool bare = false;   // the name alone (" CHECKED"), without "=" and value
     };
     QList<Attribute> attributes;
     QStringList inner;   // opened in order right after the tag, closed in reverse
@@ -50,14 +53,9 @@ void appendPiece(QList<Piece> &pieces, PieceStyle style, const QString &text);
 
 namespace ElementWriter {
 
-// `<TAG NAME="value" ...><INNER>{S}</INNER></TAG>`; a value's double quotes
-// become &quot; so a value never ends its attribute early, and a typed "{S}"
-// or style mark stays text (Snippet::literal).
-QString templ(const Element &element);
-
 // The start tag: indent and "<TAG" in tag style, each attribute that is
-// written as its name (" HREF=") and its quoted value exactly as given, ">"
-// plain. Built piece by piece, so nothing a user typed (quotes, braces, "<")
+// written as its name (" HREF=") and its quoted value exactly as given (a
+// bare one as its name alone), ">" plain. Built piece by piece, so nothing a user typed (quotes, braces, "<")
 // can change what the pieces are.
 QList<Piece> head(const Element &element);
 

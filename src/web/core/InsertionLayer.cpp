@@ -104,6 +104,10 @@ void InsertionLayer::insertElement(TextSink &text, const Element &element)
     case Placement::Selection:
         pieces = ElementWriter::pieces(element, m_selText);
         break;
+    case Placement::InFront:
+        pieces = ElementWriter::head(element);
+        appendPiece(pieces, PieceStyle::Plain, m_selText);
+        break;
     case Placement::Head:
         // Not found: the element replaces the selection, which it does not wrap.
         if (text.find(kHeadEnd)) {
@@ -148,6 +152,43 @@ void InsertionLayer::insertInHead(TextSink &text, const QList<LookedText> &conte
     }
     if (found)
         writePieces(text, headEnd(QString()));
+}
+
+QList<InsertionLayer::LookedText> InsertionLayer::looksOf(const QList<Piece> &pieces) const
+{
+    QList<LookedText> out;
+    out.reserve(pieces.size());
+    for (const Piece &piece : pieces) {
+        if (piece.text.isEmpty())
+            continue;
+        const CodeStyle::Look look = CodeStyle::look(CodeStyle::of(piece.style), m_colors);
+        out.append({piece.text, look.color, look.bold});
+    }
+    return out;
+}
+
+void InsertionLayer::writeLooked(TextSink &text, const QList<LookedText> &runs)
+{
+    Step step(text);
+    if (!m_shell.colorcode) {
+        QString all;
+        for (const LookedText &run : runs)
+            all += run.text;
+        text.insertText(all);
+        return;
+    }
+    // Neighbours of one look go in as one write.
+    QList<LookedText> joined;
+    joined.reserve(runs.size());
+    for (const LookedText &run : runs) {
+        if (run.text.isEmpty())
+            continue;
+        if (!joined.isEmpty() && joined.last().color == run.color && joined.last().bold == run.bold)
+            joined.last().text += run.text;
+        else
+            joined.append(run);
+    }
+    text.insertRuns(joined);
 }
 
 QList<Piece> InsertionLayer::headEnd(const QString &before)

@@ -2,13 +2,13 @@
 
 #include "ElementWriter.h"
 #include "Snippet.h"
+#include "TextSink.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 
 class Prompts;
-class TextSink;
 struct EditorSettings;
 struct ShellState;
 
@@ -42,13 +42,13 @@ public:
     // Text that already carries its looks (a box the user filled and may have
     // edited), written in place of the document's "</HEAD>" as a head element
     // is, with the end tag right after it.
-    struct LookedText
-    {
-        QString text;
-        QColor color;
-        bool bold = false;
-    };
+    using LookedText = TextSink::Run;
     void insertInHead(TextSink &text, const QList<LookedText> &content);
+    // The looks pieces have with colour coding on.
+    QList<LookedText> looksOf(const QList<Piece> &pieces) const;
+    // Runs of text in place of the selection, as one step: with colour coding
+    // on each in its look, with it off all of them in one write.
+    void writeLooked(TextSink &text, const QList<LookedText> &runs);
 
     void ccTagStyle(TextSink &text) const;
     void ccTagEnd(TextSink &text) const;

@@ -32,6 +32,45 @@ enum class Field {
     VLink,
     HttpEquiv,
     Content,
+    // forms
+    Method,
+    AcceptCharset,
+    AccessKey,
+    Accept,
+    Align,
+    Alt,
+    Checked,    // ticked boxes hold "1"
+    Disabled,
+    Id,
+    MaxLength,
+    Size,
+    TabIndex,
+    Value,
+    Label,
+    Multiple,
+    Selected,
+    Cols,
+    Rows,
+    // rules, pictures, tables
+    NoShade,
+    Width,
+    Height,
+    Border,
+    HSpace,
+    VSpace,
+    IsMap,
+    UseMap,
+    CellPadding,
+    CellSpacing,
+    Frame,
+    Rules,
+    VAlign,
+    Char,
+    CharOff,
+    ColSpan,
+    RowSpan,
+    Caption,
+    CaptionAlign,
     Count
 };
 
@@ -44,6 +83,8 @@ public:
         m_values[size_t(field)] = value;
         return *this;
     }
+    // A check box: ticked is "1", not ticked empty.
+    Fields &tick(Field field, bool ticked) { return set(field, ticked ? QStringLiteral("1") : QString()); }
 
 private:
     std::array<QString, size_t(Field::Count)> m_values;
@@ -58,6 +99,8 @@ struct AttributeRule
     Field field;
     bool always = false;
     bool afterProtocol = false;
+    bool bare = false;             // a check box: the name alone (" CHECKED") when ticked
+    const char *unless = nullptr;  // a preset that alone counts as empty ("#")
 };
 
 // How one dialog writes its element.
@@ -80,6 +123,19 @@ const TagForm &anchor();
 const TagForm &body();
 const TagForm &metaHttpEquiv();
 const TagForm &metaName();
+const TagForm &form();
+const TagForm &input();
+const TagForm &select();
+const TagForm &optgroup();
+const TagForm &option();
+const TagForm &textarea();
+const TagForm &rule();
+const TagForm &image();
+const TagForm &table();
+const TagForm &caption();
+const TagForm &tableRow();
+const TagForm &tableCell();        // TD
+const TagForm &tableHeaderCell();  // TH
 
 // The element the fields make, or nothing when the form's keys are all empty
 // (the dialog then closes without writing).

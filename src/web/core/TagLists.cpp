@@ -174,6 +174,48 @@ QStringList mediaTypes()
     });
 }
 
+QStringList charsets()
+{
+    return list({"", "iso-2022-jp", "iso-2022-kr", "iso-8859-1", "iso-8859-2", "iso-8859-3", "iso-8859-4", "iso-8859-5",
+                 "iso-8859-6", "iso-8859-7", "iso-8859-8", "iso-8859-9", "windows-1250", "windows-1251", "windows-1252",
+                 "windows-1253", "windows-1254", "windows-1255", "windows-1256", "windows-1257", "EUC-JP", "SHIFT_JIS",
+                 "Unicode", "utf-8", "utf-16"});
+}
+
+QStringList accessKeys()
+{
+    QStringList out{QString()};
+    for (char c = 'A'; c <= 'Z'; ++c)
+        out.append(QString(QLatin1Char(c)));
+    return out;
+}
+
+QStringList formMethods() { return list({"get", "post"}); }
+QStringList inputTypes()
+{
+    return list({"button", "checkbox", "file", "hidden", "image", "password", "radio", "reset", "submit", "text"});
+}
+QStringList inputAligns() { return list({"bottom", "left", "middle", "right", "top"}); }
+QStringList ruleAligns() { return list({"", "center", "left", "right"}); }
+QStringList imageAligns() { return list({"", "bottom", "left", "middle", "right", "top"}); }
+QStringList captionAligns() { return list({"", "bottom", "left", "right", "top"}); }
+QStringList tableAligns() { return list({"", "center", "left", "right"}); }
+QStringList tableFrames()
+{
+    return list({"", "above", "below", "border", "box", "hsides", "lhs", "rhs", "void", "vsides"});
+}
+QStringList tableRules() { return list({"", "all", "cols", "groups", "none", "rows"}); }
+QStringList cellAligns() { return list({"", "center", "char", "justify", "left", "right"}); }
+QStringList cellVAligns() { return list({"", "baseline", "bottom", "middle", "top"}); }
+
+QStringList numbers(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out.append(QString::number(i));
+    return out;
+}
+
 QStringList metaHttpEquivs()
 {
     return list({"", "Content-Language", "Content-Type", "Expires", "Refresh", "Reply-To"});

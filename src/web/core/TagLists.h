@@ -25,6 +25,24 @@ QStringList linkMedia();
 // The 131 media types (the first one empty), for LINK and the form dialogs.
 QStringList mediaTypes();
 
+// The character sets of the form dialogs (the first one empty).
+QStringList charsets();
+// Access keys: "" and "A" to "Z".
+QStringList accessKeys();
+QStringList formMethods();       // "get", "post"
+QStringList inputTypes();        // "button" ... "text"
+QStringList inputAligns();       // "bottom" ... "top"
+QStringList ruleAligns();        // "", "center", "left", "right"
+QStringList imageAligns();       // "", "bottom" ... "top"
+QStringList captionAligns();     // "", "bottom", "left", "right", "top"
+QStringList tableAligns();       // "", "center", "left", "right"
+QStringList tableFrames();
+QStringList tableRules();
+QStringList cellAligns();        // rows and cells, horizontally
+QStringList cellVAligns();       // and vertically
+// "from" to "to" as text: thicknesses "0" to "15", borders "0" to "10".
+QStringList numbers(int from, int to);
+
 QStringList metaHttpEquivs();
 QStringList metaNames();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 // Where the insertion layer writes: the selection of a document and the style
@@ -18,6 +19,24 @@ public:
     virtual void insertText(const QString &text) = 0;
     // The style of what is written next (and of the selection, if any).
     virtual void setStyle(const QColor &color, bool bold) = 0;
+    // Runs of text, each in its own style, in place of the selection; the
+    // caret ends after them in the style of the last. A surface that can
+    // write them without showing each one on its way overrides this.
+    struct Run
+    {
+        QString text;
+        QColor color;
+        bool bold = false;
+    };
+    virtual void insertRuns(const QList<Run> &runs)
+    {
+        if (hasSelection())
+            insertText(QString());
+        for (const Run &run : runs) {
+            setStyle(run.color, run.bold);
+            insertText(run.text);
+        }
+    }
     // Looks for `what` as a whole word, not case-sensitive: inside the
     // selection when there is one, else in the whole text. A match becomes the
     // selection; nothing changes when there is none.

@@ -25,6 +25,21 @@ void RichTextSink::setStyle(const QColor &color, bool bold)
     m_text.setSelBold(bold);
 }
 
+// One cursor for all the runs, and the caret moved once: the view does not
+// follow each run, which for a table of thousands of rows is most of the time.
+void RichTextSink::insertRuns(const QList<Run> &runs)
+{
+    QTextCursor cursor = m_text.textCursor();
+    QTextCharFormat format = cursor.charFormat();
+    cursor.removeSelectedText();
+    for (const Run &run : runs) {
+        format.setForeground(run.color);
+        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        cursor.insertText(run.text, format);
+    }
+    m_text.setTextCursor(cursor);
+}
+
 bool RichTextSink::find(const QString &what)
 {
     return m_text.find(what, true) >= 0;

@@ -17,6 +17,7 @@ public:
     bool hasSelection() const override;
     void insertText(const QString &text) override;
     void setStyle(const QColor &color, bool bold) override;
+    void insertRuns(const QList<Run> &runs) override;
     bool find(const QString &what) override;
     void beginStep() override;
     void endStep() override;

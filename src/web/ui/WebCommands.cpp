@@ -256,7 +256,7 @@ void WebCommands::run(const HtmlEntry &entry, bool focusBack)
         if (StyleTools::has(QLatin1String(entry.text)))
             m_styles->open(QLatin1String(entry.text));
         else
-            m_dialogs->open(QLatin1String(entry.text));
+            m_dialogs->open(QLatin1String(entry.text), entry.coloured ? QLatin1String(entry.coloured) : QString());
         return;
     }
     if (focusBack)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 QString accessibleText(const QString &label)
@@ -72,12 +73,22 @@ QLabel *TagDialog::addRow(const QString &label, const QString &tooltip, QLayout 
     return caption;
 }
 
-void TagDialog::beginGroup(const QString &title)
+QGroupBox *TagDialog::beginGroup(const QString &title)
 {
     auto *box = new QGroupBox(title, this);
     m_grid = new QGridLayout(box);
     m_grid->setColumnStretch(1, 1);
     m_outerGrid->addWidget(box, m_outerGrid->rowCount(), 0, 1, 2);
+    return box;
+}
+
+QWidget *TagDialog::beginPage(QTabWidget *tabs, const QString &title)
+{
+    auto *page = new QWidget(tabs);
+    m_grid = new QGridLayout(page);
+    m_grid->setColumnStretch(1, 1);
+    tabs->addTab(page, title);
+    return page;
 }
 
 void TagDialog::endGroup()
@@ -125,15 +136,15 @@ void TagDialog::finish(const QList<QPushButton *> &helpButtons)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TagDialog::ClassStyle TagDialog::addClassStyle(int caller)
+TagDialog::ClassStyle TagDialog::addClassStyle(int caller, const QString &part)
 {
     ClassStyle fields{new QLineEdit(this), new QLineEdit(this)};
-    fields.txtClass->setObjectName(QStringLiteral("txtClass"));
-    fields.txtStyle->setObjectName(QStringLiteral("txtStyle"));
-    const auto pickerRow = [this](QLineEdit *text, const char *buttonName, const std::function<void()> &pick,
+    fields.txtClass->setObjectName(QStringLiteral("txt%1Class").arg(part));
+    fields.txtStyle->setObjectName(QStringLiteral("txt%1Style").arg(part));
+    const auto pickerRow = [this](QLineEdit *text, const QString &buttonName, const std::function<void()> &pick,
                                   int PickerState::*callerField, int number) {
         auto *button = new QPushButton(QStringLiteral("..."), this);
-        button->setObjectName(QLatin1String(buttonName));
+        button->setObjectName(buttonName);
         makeSmall(button);
         // Until the picker exists the button does nothing, so it is off.
         button->setEnabled(bool(pick));
@@ -147,9 +158,9 @@ TagDialog::ClassStyle TagDialog::addClassStyle(int caller)
         return row;
     };
     addRow(QStringLiteral("Třída kaskádového stylu:"), QStringLiteral("CLASS="),
-           pickerRow(fields.txtClass, "cmdClass", m_env.pickClass, &PickerState::gClassCaller, caller));
+           pickerRow(fields.txtClass, QStringLiteral("cmd%1Class").arg(part), m_env.pickClass, &PickerState::gClassCaller, caller));
     m_env.styleFields.insert(caller, fields.txtStyle);
     addRow(QStringLiteral("Kaskádový styl:"), QStringLiteral("STYLE="),
-           pickerRow(fields.txtStyle, "cmdStyle", m_env.pickStyle, &PickerState::gStyleCaller, caller));
+           pickerRow(fields.txtStyle, QStringLiteral("cmd%1Style").arg(part), m_env.pickStyle, &PickerState::gStyleCaller, caller));
     return fields;
 }

@@ -7,10 +7,12 @@
 
 class InsertionLayer;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QVBoxLayout;
 class TextSink;
 struct AppContext;
@@ -41,6 +43,8 @@ public:
 
     // Writes what the fields ask for into the document, after OK.
     virtual void write(TextSink &document) = 0;
+    // What the opening command chose beforehand (the INPUT type); most dialogs take nothing.
+    virtual void preset(const QString &choice) { Q_UNUSED(choice); }
 
 protected:
     // A row: the label (its tooltip names the attribute it fills) and the
@@ -49,7 +53,9 @@ protected:
     QLabel *addRow(const QString &label, const QString &tooltip, QWidget *field);
     QLabel *addRow(const QString &label, const QString &tooltip, QLayout *fields);
     // A titled box of rows ("Barva dokumentu"); rows go into it until endGroup().
-    void beginGroup(const QString &title);
+    QGroupBox *beginGroup(const QString &title);
+    // A page of `tabs` captioned `title`; rows go into it until endGroup().
+    QWidget *beginPage(QTabWidget *tabs, const QString &title);
     void endGroup();
     // Any other widget spanning the width of the dialog.
     void addWide(QWidget *widget);
@@ -60,13 +66,14 @@ protected:
     void finish(const QList<QPushButton *> &helpButtons);
 
     // CLASS and STYLE rows with their "..." buttons; `caller` is the number
-    // the pickers are told, so they fill these fields.
+    // the pickers are told, so they fill these fields. A dialog with several
+    // pairs names them apart: `part` "Tr" gives txtTrClass, cmdTrClass ...
     struct ClassStyle
     {
         QLineEdit *txtClass;
         QLineEdit *txtStyle;
     };
-    ClassStyle addClassStyle(int caller);
+    ClassStyle addClassStyle(int caller, const QString &part = QString());
 
     TagDialogEnv &m_env;
 

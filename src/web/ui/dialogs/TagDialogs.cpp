@@ -2,13 +2,22 @@
 
 #include "ActiveDocument.h"
 #include "AnchorDialog.h"
+#include "AppContext.h"
 #include "BodyDialog.h"
+#include "ClassPicker.h"
 #include "DocWindow.h"
 #include "DocumentDialog.h"
+#include "FormDialogs.h"
 #include "HeadDialogs.h"
+#include "ImageDialog.h"
+#include "ListDialog.h"
 #include "MetaDialog.h"
+#include "PickerCallers.h"
 #include "RichTextSink.h"
+#include "RuleDialog.h"
+#include "TableDialog.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 
 namespace {
@@ -18,6 +27,7 @@ struct DialogRow
     const char *name;
     TagDialog *(*make)(TagDialogEnv &, QWidget *);
     bool kept; // hidden by OK and Cancel; otherwise destroyed
+    bool focusBack = false; // the text has the keyboard focus after the write
 };
 
 template<typename D> TagDialog *make(TagDialogEnv &env, QWidget *parent)
@@ -32,6 +42,14 @@ constexpr DialogRow kDialogs[] = {
     {"frmHmeta", make<MetaDialog>, false},
     {"frmHbody", make<BodyDialog>, true},
     {"frmHa", make<AnchorDialog>, true},
+    {"frmHform", make<FormDialog>, true, true},
+    {"frmHinput", make<InputDialog>, false},
+    {"frmHselect", make<SelectDialog>, false, true},
+    {"frmHtextarea", make<TextareaDialog>, true, true},
+    {"frmHtable", make<TableDialog>, false, true},
+    {"frmHhr", make<RuleDialog>, true},
+    {"frmHimg", make<ImageDialog>, true},
+    {"frmBullets", make<ListDialog>, false},
 };
 
 const DialogRow *rowOf(const QString &name)
@@ -49,6 +67,7 @@ TagDialogs::TagDialogs(ActiveDocument &active, AppContext &context, InsertionLay
     , m_active(active)
     , m_env{context, layer, {}, {}, {}}
 {
+    m_env.pickClass = [this] { pickClass(); };
 }
 
 bool TagDialogs::has(const QString &name)
@@ -64,7 +83,7 @@ QStringList TagDialogs::names()
     return all;
 }
 
-TagDialog *TagDialogs::open(const QString &name)
+TagDialog *TagDialogs::open(const QString &name, const QString &choice)
 {
     const DialogRow *row = rowOf(name);
     if (!row)
@@ -76,14 +95,41 @@ TagDialog *TagDialogs::open(const QString &name)
             m_kept.insert(name, dialog);
         else
             connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
-        connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const bool focusBack = row->focusBack;
+        connect(dialog, &QDialog::accepted, this, [this, dialog, focusBack] {
             // With no document there is nothing to write into; the dialog closes all the same.
             if (DocWindow *doc = m_active.get()) {
                 RichTextSink sink(*doc->rtbText());
                 dialog->write(sink);
+                if (focusBack)
+                    doc->rtbText()->setFocus();
             }
         });
     }
+    if (!choice.isEmpty())
+        dialog->preset(choice);
     dialog->open();
     return dialog;
+}
+
+void TagDialogs::pickClass()
+{
+    const PickerCaller *caller = pickerCaller(m_env.context.pickers.gClassCaller);
+    if (!caller)
+        return;
+    // The calling dialog is the one on screen; one that is on its way out is not.
+    QLineEdit *field = nullptr;
+    for (TagDialog *dialog : m_active.area().window()->findChildren<TagDialog *>(QLatin1String(caller->dialog)))
+        if (dialog->isVisible())
+            field = dialog->findChild<QLineEdit *>(QLatin1String(caller->classField));
+    if (!field)
+        return;
+    if (!m_classPicker)
+        m_classPicker = new ClassPicker(m_env.context, m_active.area().window());
+    DocWindow *doc = m_active.get();
+    const QPointer<QLineEdit> target(field);
+    m_classPicker->pick(doc ? doc->document().text() : QString(), [target](const QString &name) {
+        if (target)
+            target->setText(name);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClassPicker.h"
 #include "TagDialog.h"
 
 #include <QHash>
@@ -31,14 +32,21 @@ public:
     // Every dialog there is, by name.
     static QStringList names();
     // Shows the dialog and returns at once; the dialog writes when OK is pressed.
-    TagDialog *open(const QString &name);
+    // `choice` is what the opening command chose beforehand (the INPUT type).
+    TagDialog *open(const QString &name, const QString &choice = QString());
     // What the STYLE buttons of dialogs made from now on open.
     void setStylePicker(std::function<void()> pick) { m_env.pickStyle = std::move(pick); }
     // The STYLE field of the caller number, once its dialog exists.
     QLineEdit *styleField(int caller) const { return m_env.styleFields.value(caller); }
 
+    // The class picker, over the dialog whose CLASS button called it: on OK
+    // its name goes into the field the caller number names.
+    void pickClass();
+    ClassPicker *classPicker() const { return m_classPicker; }
+
 private:
     ActiveDocument &m_active;
     TagDialogEnv m_env;
     QHash<QString, QPointer<TagDialog>> m_kept;
+    QPointer<ClassPicker> m_classPicker;
 };

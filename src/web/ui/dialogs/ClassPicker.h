@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class Document;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class RichTextBox;
+struct AppContext;
+
+// frmHclass: the class picker the CLASS buttons of the tag dialogs open. It
+// shows a style sheet the user opens (and may edit and save back), lists the
+// classes that sheet and the active page's STYLE blocks define, and hands the
+// chosen name to the field that called it. Hidden by OK and Escape: its name,
+// sheet and path stay for the next opening.
+class ClassPicker : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ClassPicker(AppContext &context, QWidget *parent);
+    ~ClassPicker() override;
+
+    // Shows the picker for a caller; `page` is the active document's text
+    // (its STYLE blocks add their classes to the list). OK gives the name to
+    // `deliver`.
+    void pick(const QString &page, std::function<void(const QString &)> deliver);
+
+    // cmdOpen and cmdSave.
+    void openSheet();
+    bool saveSheet();
+
+    QString sheetPath() const;
+    QListWidget *classList() const { return m_classes; }
+
+private:
+    void listClasses();
+    void showPath();
+    void warn(const QString &text, const QString &path, const QString &error);
+
+    AppContext &m_context;
+    Document *m_sheet;
+    QLineEdit *m_name;
+    QPushButton *m_ok;
+    QPushButton *m_open;
+    QPushButton *m_save;
+    QListWidget *m_classes;
+    RichTextBox *m_box;
+    QLabel *m_file;
+    QString m_page;
+    std::function<void(const QString &)> m_deliver;
+};

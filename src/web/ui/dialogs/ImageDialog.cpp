@@ -1,0 +1,112 @@
+#include "ImageDialog.h"
+
+#include "AppContext.h"
+#include "DialogParts.h"
+#include "FrameFields.h"
+#include "InsertionLayer.h"
+#include "TagForms.h"
+#include "TagLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+namespace {
+
+constexpr int kCaller = 2;
+// The picture stands this far in from the preview's edges.
+constexpr int kMargin = 8;
+
+} // namespace
+
+ImageDialog::ImageDialog(TagDialogEnv &env, QWidget *parent)
+    : TagDialog(QStringLiteral("frmHimg"), QStringLiteral(" IMG"), env, parent)
+    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWebOnly(), env.context.texts.gFilterImage,
+                         env.context, this))
+    , m_alt(textField(QStringLiteral("txtAlt"), this))
+    , m_align(listCombo(QStringLiteral("cboAlign"), TagLists::imageAligns(), this))
+    , m_border(editableCombo(QStringLiteral("cboBorder"), TagLists::numbers(0, 10), this))
+    , m_height(textField(QStringLiteral("txtHeight"), this))
+    , m_width(textField(QStringLiteral("txtWidth"), this))
+    , m_hspace(textField(QStringLiteral("txtHspace"), this))
+    , m_vspace(textField(QStringLiteral("txtVspace"), this))
+    , m_usemap(textField(QStringLiteral("txtUsemap"), this))
+    , m_ismap(checkBox(QStringLiteral("chkIsmap"), QStringLiteral("Obrázek je mapa"), QStringLiteral("ISMAP"), this))
+    , m_preview(new QScrollArea(this))
+    , m_picture(new QLabel)
+{
+    m_usemap->setText(QStringLiteral("#"));
+    addRow(QStringLiteral("URL adresa k obrázku:"), QStringLiteral("SRC="), m_url);
+    addRow(QStringLiteral("Popisek:"), QStringLiteral("ALT="), m_alt);
+    addRow(QStringLiteral("Zarovnání:"), QStringLiteral("ALIGN="), m_align);
+    addRow(QStringLiteral("Ohraničení:"), QStringLiteral("BORDER="), m_border);
+    addRow(QStringLiteral("Výška:"), QStringLiteral("HEIGHT="), m_height);
+    addRow(QStringLiteral("Šířka:"), QStringLiteral("Width="), m_width);
+    addRow(QStringLiteral("Odsazení horizontálně:"), QStringLiteral("HSPACE="), m_hspace);
+    addRow(QStringLiteral("Odsazení vertikálně:"), QStringLiteral("VSPACE="), m_vspace);
+    addRow(QStringLiteral("Použít jako mapu:"), QStringLiteral("USEMAP="), m_usemap);
+    addWide(m_ismap);
+    m_classStyle = addClassStyle(kCaller);
+
+    m_preview->setObjectName(QStringLiteral("picMain"));
+    m_preview->setFixedSize(340, 200);
+    m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_preview->setAccessibleName(QStringLiteral("Náhled obrázku"));
+    m_picture->setObjectName(QStringLiteral("picImg"));
+    m_picture->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_preview->setWidget(m_picture);
+    m_preview->setWidgetResizable(false);
+    addWide(m_preview);
+    finish({helpButton(QStringLiteral("cmdHelp1"), QStringLiteral("img.htm"))});
+
+    connect(m_url, &UrlField::fileChosen, this, &ImageDialog::pictureChosen);
+}
+
+void ImageDialog::pictureChosen(const QString &path)
+{
+    QImage image;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        image = reader.read();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (image.isNull()) {
+        // What was previewed stays; so do the size fields.
+        const AppContext &c = m_env.context;
+        c.prompts.message(c.texts.msgPictureUnreadable + QLatin1Char('\n') + QDir::toNativeSeparators(path),
+                          c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        return;
+    }
+    m_picture->setPixmap(QPixmap::fromImage(image));
+    m_picture->adjustSize();
+    m_height->setText(QString::number(image.height()));
+    m_width->setText(QString::number(image.width()));
+}
+
+void ImageDialog::write(TextSink &document)
+{
+    Fields fields;
+    fields.set(Field::Align, m_align->currentText())
+        .set(Field::Alt, m_alt->text())
+        .set(Field::Border, m_border->currentText())
+        .set(Field::Height, m_height->text())
+        .set(Field::Width, m_width->text())
+        .set(Field::HSpace, m_hspace->text())
+        .set(Field::VSpace, m_vspace->text())
+        .set(Field::Class, m_classStyle.txtClass->text())
+        .set(Field::Style, m_classStyle.txtStyle->text())
+        .tick(Field::IsMap, m_ismap->isChecked())
+        .set(Field::UseMap, m_usemap->text())
+        .set(Field::Protocol, m_url->protocolText())
+        .set(Field::Url, m_url->urlText());
+    if (const std::optional<Element> element = TagForms::element(TagForms::image(), fields))
+        m_env.layer.insertElement(document, *element);
+}

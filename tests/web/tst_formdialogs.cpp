@@ -1,0 +1,537 @@
+// The form, table, rule, picture and list dialogs and the class picker in the
+// running main window: opened from the HTML bars, the HTML menu and the
+// formatting bar, filled, assembled and written into the document as one step.
+#include "ClassPicker.h"
+#include "DocWindow.h"
+#include "DocumentController.h"
+#include "FormatCommands.h"
+#include "HtmlCatalogue.h"
+#include "ModeController.h"
+#include "RichTextBox.h"
+#include "ShellFixture.h"
+#include "TagDialogs.h"
+#include "WebCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kTagBlue(0, 0, 255);
+
+} // namespace
+
+class TestFormDialogs : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ShellFixture> f;
+    RichTextBox *box = nullptr;
+
+    void startWeb(bool colour = false)
+    {
+        f = std::make_unique<ShellFixture>("[Application]\nTypeWorks=1\n"_ba);
+        QApplication::setActiveWindow(f->window.get());
+        box = f->window->documents().docNew()->rtbText();
+        if (colour)
+            f->window->modes().dWebColorCode();
+    }
+    void setDocument(const QString &marked)
+    {
+        QString text = marked;
+        const qsizetype open = text.indexOf(u'[');
+        const qsizetype close = text.indexOf(u']');
+        const qsizetype caret = text.indexOf(u'|');
+        text.remove(u'[').remove(u']').remove(u'|');
+        box->setText(text);
+        if (open >= 0)
+            box->select(int(open), int(close - open - 1));
+        else
+            box->select(int(caret), 0);
+    }
+    // "tobForm/select" or a menu item "mHFselect": the dialog it shows.
+    QDialog *open(const QString &entry)
+    {
+        WebCommands &web = f->window->web();
+        QAction *action = entry.contains(u'/') ? web.htmlButton(entry.section(u'/', 0, 0), entry.section(u'/', 1))
+                                               : web.htmlMenuItem(entry);
+        if (!action || !action->isEnabled())
+            return nullptr;
+        action->trigger();
+        QDialog *shown = nullptr;
+        for (QDialog *d : f->window->findChildren<QDialog *>())
+            if (d->isVisible()) {
+                if (shown)
+                    qFatal("two dialogs on screen");
+                shown = d;
+            }
+        return shown;
+    }
+    QDialog *open(const QString &entry, const char *name)
+    {
+        QDialog *d = open(entry);
+        return d && d->objectName() == QLatin1String(name) ? d : nullptr;
+    }
+    template<typename T> static T *control(QWidget *d, const QString &name)
+    {
+        T *found = d->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    // "txtName=x", "chkChecked=1", "optType(5)=1", "rtbLi=text".
+    static void fill(QDialog *d, const QString &assignment)
+    {
+        const QString name = assignment.section(u'=', 0, 0);
+        const QString value = assignment.section(u'=', 1);
+        if (auto *combo = d->findChild<QComboBox *>(name)) {
+            if (combo->isEditable())
+                combo->setEditText(value);
+            else
+                combo->setCurrentIndex(combo->findText(value));
+        } else if (auto *check = d->findChild<QAbstractButton *>(name)) {
+            check->setChecked(value == u"1");
+        } else if (auto *text = d->findChild<QTextEdit *>(name)) {
+            text->setPlainText(value);
+        } else if (auto *plain = d->findChild<QPlainTextEdit *>(name)) {
+            plain->setPlainText(value);
+        } else {
+            control<QLineEdit>(d, name)->setText(value);
+        }
+    }
+    void undoOnce() { QTest::keyClick(box->view(), Qt::Key_Z, Qt::ControlModifier); }
+    static void click(QWidget *d, const char *name) { control<QPushButton>(d, QLatin1String(name))->click(); }
+
+private slots:
+    void cleanup() { f.reset(); }
+
+    void entriesOpenTheirDialogs()
+    {
+        startWeb();
+        const std::tuple<const char *, const char *, const char *> entries[] = {
+            {"tobForm/form", "frmHform", " FORM"},         {"mHFfrorm", "frmHform", " FORM"},
+            {"tobForm/select", "frmHselect", " SELECT"},   {"mHFselect", "frmHselect", " SELECT"},
+            {"tobForm/textarea", "frmHtextarea", " TEXTAREA"}, {"mHFtextarea", "frmHtextarea", " TEXTAREA"},
+            {"tobForm/hidden", "frmHinput", " INPUT"},     {"mHFifile", "frmHinput", " INPUT"},
+            {"tobHTML/table", "frmHtable", " TABLE"},      {"tobTable/table", "frmHtable", " TABLE"},
+            {"mHTtable", "frmHtable", " TABLE"},           {"tobHTML/hr", "frmHhr", " HR"},
+            {"mHhr", "frmHhr", " HR"},                     {"tobHTML/img", "frmHimg", " IMG"},
+            {"mHimf", "frmHimg", " IMG"},                  {"tobList/ul", "frmBullets", " HTML seznam ..."},
+        };
+        for (const auto &[entry, name, caption] : entries) {
+            QDialog *d = open(QLatin1String(entry), name);
+            QVERIFY2(d && d->isModal(), entry);
+            QCOMPARE(d->windowTitle(), QLatin1String(caption));
+            QVERIFY(d->windowFlags().testFlag(Qt::Tool));
+            control<QPushButton>(d, u"cmdCancel"_s)->click();
+            QVERIFY(!d->isVisible());
+        }
+        // The list button of the formatting bar opens the list dialog in web mode and is not left pressed.
+        QTRY_VERIFY(f->window->findChildren<QDialog *>(u"frmBullets"_s).isEmpty());
+        f->window->commands().run(Command::Bullets);
+        QDialog *list = f->window->findChild<QDialog *>(u"frmBullets"_s);
+        QVERIFY(list && list->isVisible());
+        QVERIFY(!f->context->format.pressed[FormatState::Bullets]);
+        QCOMPARE(control<QPushButton>(list, u"cmdCancel"_s)->text(), u"&Zavřít"_s);
+        QCOMPARE(control<QPushButton>(list, u"cmdInsert"_s)->text(), u"&Použít"_s);
+        QVERIFY(control<QRadioButton>(list, u"optType(1)"_s)->isChecked());
+    }
+
+    void everyControlIsNamed()
+    {
+        startWeb();
+        for (const auto &[entry, name] : {std::pair{"tobForm/form", "frmHform"}, std::pair{"tobForm/text", "frmHinput"},
+                                          std::pair{"tobForm/select", "frmHselect"}, std::pair{"tobForm/textarea", "frmHtextarea"},
+                                          std::pair{"tobHTML/table", "frmHtable"}, std::pair{"tobHTML/hr", "frmHhr"},
+                                          std::pair{"tobHTML/img", "frmHimg"}, std::pair{"tobList/ul", "frmBullets"}}) {
+            QDialog *d = open(QLatin1String(entry), name);
+            QVERIFY2(d, name);
+            for (QWidget *w : d->findChildren<QWidget *>()) {
+                const bool input = qobject_cast<QComboBox *>(w) || qobject_cast<QPushButton *>(w)
+                                   || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                                   || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()));
+                if (input)
+                    QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QLatin1String(name) + u' ' + w->objectName()));
+            }
+            control<QPushButton>(d, u"cmdCancel"_s)->click();
+        }
+    }
+
+    void inputPresetsChooseTheType()
+    {
+        startWeb();
+        for (const InputPresetRow &row : HtmlCatalogue::inputPresets()) {
+            QDialog *d = open(u"tobForm/"_s + QLatin1String(row.toolKey), "frmHinput");
+            QVERIFY2(d, row.toolKey);
+            QCOMPARE(control<QComboBox>(d, u"cboType"_s)->currentText(), QLatin1String(row.type));
+            const auto shown = [d](const char *frame) { return control<QWidget>(d, QLatin1String(frame))->isVisibleTo(d); };
+            QCOMPARE(shown("frCheckRadio"), row.checkRadio == Group::Shown);
+            QCOMPARE(shown("frFileTextPassword"), row.fileTextPassword == Group::Shown);
+            QCOMPARE(shown("frImage"), row.image == Group::Shown);
+            if (row.accept != Group::Unchanged)
+                QCOMPARE(shown("cboAccept"), row.accept == Group::Shown);
+            // Within the dialog another type changes the frames.
+            control<QComboBox>(d, u"cboType"_s)->setEditText(u"image"_s);
+            QVERIFY(shown("frImage") && !shown("frCheckRadio") && !shown("frFileTextPassword"));
+            control<QPushButton>(d, u"cmdCancel"_s)->click();
+            QTRY_VERIFY(f->window->findChildren<QDialog *>(u"frmHinput"_s).isEmpty()); // opens fresh each time
+        }
+    }
+
+    void dialogsWriteIntoTheDocument_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("FORM with its defaults") << "tobForm/form" << QStringList{} << "|"
+                                                << "<FORM METHOD=\"get\"></FORM>|" << false;
+        QTest::newRow("FORM around the selection, mailed")
+            << "mHFfrorm" << QStringList{"cboHref=mailto:", "cboUrl=a@b.cz", "cboMethods=post", "cboAccept=utf-8"}
+            << "[x]" << "<FORM ACTION=\"mailto:a@b.cz\" ACCEPT-CHARSET=\"utf-8\" METHOD=\"post\">x</FORM>|" << true;
+        QTest::newRow("INPUT text at once") << "tobForm/text" << QStringList{} << "a[b]c"
+                                            << "a<INPUT TYPE=\"text\">|c" << true;
+        QTest::newRow("INPUT check box ticked, then a text field")
+            << "mHFicheckbox" << QStringList{"chkChecked=1", "txtName=ok", "cboType=text", "txtSize=5"} << "|"
+            << "<INPUT CHECKED NAME=\"ok\" SIZE=\"5\" TYPE=\"text\">|" << false;
+        QTest::newRow("TEXTAREA around the selection") << "tobForm/textarea" << QStringList{"txtName=t", "txtRows=3"}
+                                                       << "[abc]" << "<TEXTAREA NAME=\"t\" ROWS=\"3\">abc</TEXTAREA>|" << true;
+        QTest::newRow("HR in front of the selection, coloured too")
+            << "tobHTML/hr" << QStringList{"cboSize=3", "chkNoshade=1"} << "x[abc]"
+            << "x<HR NOSHADE SIZE=\"3\">abc|" << true;
+        QTest::newRow("IMG with the preset map") << "tobHTML/img" << QStringList{"cboUrl=a.gif"} << "|"
+                                                 << "<IMG SRC=\"a.gif\">|" << false;
+        QTest::newRow("IMG with a map") << "mHimf" << QStringList{"cboUrl=a.gif", "txtUsemap=#mapa", "txtAlt=x"} << "|"
+                                        << "<IMG ALT=\"x\" USEMAP=\"#mapa\" SRC=\"a.gif\">|" << true;
+        QTest::newRow("IMG without an address writes nothing") << "tobHTML/img" << QStringList{"txtAlt=x"} << "[s]"
+                                                               << "[s]" << false;
+        QTest::newRow("TABLE with an empty box") << "tobTable/table" << QStringList{"txtCaption=Ceník", "cboCalign=bottom"}
+                                                 << "[old]"
+                                                 << "<TABLE>\n<CAPTION ALIGN=\"bottom\">Ceník</CAPTION>\n<TR>\n   <TD></TD>\n</TR>\n</TABLE>|"
+                                                 << false;
+        QTest::newRow("SELECT coloured: a blank before the break") << "tobForm/select" << QStringList{"txtName=m"} << "|"
+                                                                   << "<SELECT NAME=\"m\"> \n</SELECT>|" << true;
+        QTest::newRow("an empty list") << "tobList/ul" << QStringList{} << "|"
+                                       << "<UL TYPE=\"disc\">\n\n   <LI></LI>\n\n</UL>\n|" << true;
+        QTest::newRow("a list of the box's items")
+            << "tobList/ul" << QStringList{"optType(3)=1", "rtbLi=   <LI>a</LI>\n", "txtClass=c"} << "|"
+            << "<OL TYPE=\"A\" CLASS=\"c\">\n\n   <LI>a</LI>\n</OL>\n|" << false;
+    }
+    void dialogsWriteIntoTheDocument()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, colour);
+        startWeb(colour);
+        setDocument(before);
+        const QString original = box->text();
+        QDialog *d = open(entry);
+        QVERIFY(d);
+        for (const QString &assignment : fields)
+            fill(d, assignment);
+        if (auto *size = d->findChild<QComboBox *>(u"cboSize"_s); size && d->objectName() == u"frmHhr")
+            emit size->textActivated(size->currentText());
+        click(d, d->objectName() == u"frmBullets" ? "cmdInsert" : "cmdOk");
+        QVERIFY(!d->isVisible());
+
+        QString expected = after;
+        const bool untouched = expected.contains(u'[');
+        expected.remove(u'[').remove(u']');
+        const qsizetype caret = expected.indexOf(u'|');
+        expected.remove(u'|');
+        QCOMPARE(box->text(), expected);
+        if (untouched)
+            return;
+        QCOMPARE(box->selStart(), int(caret));
+        if (colour) {
+            const qsizetype tag = expected.indexOf(u'<', before.contains(u"x[") ? 1 : 0);
+            box->select(int(tag), 1);
+            QCOMPARE(box->selColor(), std::optional<QColor>(kTagBlue));
+            QCOMPARE(box->selBold(), std::optional<bool>(true));
+        }
+        // One Ctrl+Z takes the whole dialog back.
+        undoOnce();
+        QCOMPARE(box->text(), original);
+    }
+
+    void selectAssemblesItsOptions()
+    {
+        startWeb(true);
+        setDocument(u"x|"_s);
+        QDialog *d = open(u"tobForm/select"_s, "frmHselect");
+        QVERIFY(d);
+        auto *rtb = control<QPlainTextEdit>(d, u"rtbSelect"_s);
+        auto *option = control<QPushButton>(d, u"chkOption"_s);
+        option->click();
+        QVERIFY(option->isChecked());
+        QTest::keyClicks(rtb, u"Praha"_s);
+        option->click();
+        QVERIFY(!option->isChecked());
+        option->click();
+        option->click();
+        fill(d, u"txtLabel=Města"_s);
+        control<QPushButton>(d, u"chkGroup"_s)->click();
+        QCOMPARE(rtb->toPlainText(), u"<OPTION>Praha</OPTION>\n<OPTION></OPTION>\n<OPTGROUP LABEL=\"Města\">\n"_s);
+        click(d, "cmdOk");
+        const QString written = u"x<SELECT NAME=\"\"> \n<OPTION>Praha</OPTION>\n<OPTION></OPTION>\n<OPTGROUP LABEL=\"Města\">\n</SELECT>"_s;
+        QCOMPARE(box->text(), written);
+        // The box's colours reach the document: the option tags stay tag-coloured, its text plain.
+        box->select(int(written.indexOf(u"<OPTION")), 7);
+        QCOMPARE(box->selColor(), std::optional<QColor>(kTagBlue));
+        box->select(int(written.indexOf(u"Praha")), 5);
+        QCOMPARE(box->selColor(), std::optional<QColor>(QColor(Qt::black)));
+        // Typing after it is plain again.
+        box->select(int(written.size()), 0);
+        QTest::keyClicks(box->view(), u"z"_s);
+        box->select(int(written.size()), 1);
+        QCOMPARE(box->selText(), u"z"_s);
+        QCOMPARE(box->selBold(), std::optional<bool>(false));
+        undoOnce();
+        undoOnce();
+        QCOMPARE(box->text(), u"x"_s);
+        QTRY_VERIFY(f->window->findChildren<QDialog *>(u"frmHselect"_s).isEmpty());
+    }
+
+    void tableAssemblesRowsAndCountsCells()
+    {
+        startWeb();
+        setDocument(u"|"_s);
+        QDialog *d = open(u"tobHTML/table"_s, "frmHtable");
+        QVERIFY(d);
+        auto *tr = control<QPushButton>(d, u"chkTr"_s);
+        auto *td = control<QPushButton>(d, u"chkTd"_s);
+        auto *th = control<QPushButton>(d, u"chkTh"_s);
+        auto *cell = control<QTextEdit>(d, u"rtbCell"_s);
+        const auto count = [d](const char *label) { return control<QLabel>(d, QLatin1String(label))->text(); };
+        QVERIFY(!td->isEnabled() && !th->isEnabled());
+        QCOMPARE(count("lblTotalCells"), u"0"_s);
+
+        f->prompts.colors.enqueue(QColor(255, 0, 0));
+        click(d, "cmdTrBgcolor");
+        QCOMPARE(control<QLineEdit>(d, u"txtTrBgcolor"_s)->text(), u"#FF0000"_s);
+        tr->click();
+        QVERIFY(tr->isChecked() && td->isEnabled() && th->isEnabled());
+        QCOMPARE(control<QLabel>(d, u"lblTr"_s)->text(), u"<TR BGCOLOR=\"#FF0000\"></TR>"_s);
+        cell->setPlainText(u"x"_s);
+        td->click();
+        td->click(); // pressed twice: the content goes in and the box empties
+        QVERIFY(!td->isChecked() && cell->toPlainText().isEmpty());
+        fill(d, u"txtThWidth=5"_s);
+        th->click();
+        th->click();
+        QCOMPARE(count("lblCells"), u"2"_s);
+        QCOMPARE(control<QLabel>(d, u"lblTh"_s)->text(), u"<TH WIDTH=\"5\"></TH>"_s);
+        tr->click();
+        QCOMPARE(count("lblCells"), u"0"_s);
+        QCOMPARE(count("lblTotalCells"), u"2"_s);
+        QVERIFY(!td->isEnabled());
+        const QString rows = u"<TR BGCOLOR=\"#FF0000\">\n   <TD>x</TD>\n   <TH WIDTH=\"5\"></TH>\n</TR>\n"_s;
+        QCOMPARE(control<QPlainTextEdit>(d, u"rtbTable"_s)->toPlainText(), rows);
+
+        click(d, "cmdOk");
+        QCOMPARE(box->text(), u"<TABLE>\n"_s + rows + u"</TABLE>"_s);
+        undoOnce();
+        QCOMPARE(box->text(), QString());
+    }
+
+    void rulePreviewFollowsTheThickness()
+    {
+        startWeb();
+        QDialog *d = open(u"tobHTML/hr"_s, "frmHhr");
+        QVERIFY(d);
+        auto *size = control<QComboBox>(d, u"cboSize"_s);
+        auto *line = control<QFrame>(d, u"Line1"_s);
+        auto *shadow = control<QFrame>(d, u"Line2"_s);
+        size->setCurrentIndex(size->findText(u"3"_s));
+        emit size->textActivated(u"3"_s);
+        QCOMPARE(line->height(), 3);
+        QCOMPARE(shadow->height(), 3);
+        QVERIFY(shadow->y() > line->y() && shadow->isVisibleTo(d));
+        control<QCheckBox>(d, u"chkNoshade"_s)->setChecked(true);
+        QVERIFY(!shadow->isVisibleTo(d));
+        const int offset = shadow->y() - line->y();
+        emit size->textActivated(u"0"_s);
+        QCOMPARE(line->height(), 1);
+        QCOMPARE(shadow->y() - line->y(), offset);
+        // Typing a thickness leaves the preview alone.
+        size->setEditText(u"9"_s);
+        QCOMPARE(line->height(), 1);
+    }
+
+    void imagePreviewScrollsAndSizesThePicture()
+    {
+        startWeb();
+        QImage big(900, 700, QImage::Format_RGB32);
+        big.fill(Qt::green);
+        QVERIFY(big.save(f->path(u"big.png"_s)));
+        f->writeFile(u"fake.gif"_s, "not a picture");
+        QDialog *d = open(u"tobHTML/img"_s, "frmHimg");
+        QVERIFY(d);
+        QCOMPARE(control<QLineEdit>(d, u"txtUsemap"_s)->text(), u"#"_s);
+        f->prompts.fileNames.enqueue(f->path(u"big.png"_s));
+        click(d, "cmdUrl");
+        QCOMPARE(f->prompts.asked.last().text, f->context->texts.gFilterImage.first().description);
+        QCOMPARE(control<QLineEdit>(d, u"txtWidth"_s)->text(), u"900"_s);
+        QCOMPARE(control<QLineEdit>(d, u"txtHeight"_s)->text(), u"700"_s);
+        auto *preview = control<QScrollArea>(d, u"picMain"_s);
+        QTRY_VERIFY(preview->horizontalScrollBar()->maximum() > 0 && preview->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(control<QLabel>(d, u"picImg"_s)->pixmap().size(), QSize(900, 700));
+
+        // A file that is no picture: a message, and the preview and sizes stay.
+        f->prompts.fileNames.enqueue(f->path(u"fake.gif"_s));
+        click(d, "cmdUrl");
+        QCOMPARE(f->prompts.asked.last().kind, u"message"_s);
+        QVERIFY(f->prompts.asked.last().text.startsWith(f->context->texts.msgPictureUnreadable));
+        QCOMPARE(control<QLineEdit>(d, u"txtWidth"_s)->text(), u"900"_s);
+        QCOMPARE(control<QLabel>(d, u"picImg"_s)->pixmap().size(), QSize(900, 700));
+    }
+
+    void listAssemblesItsItems()
+    {
+        startWeb(true);
+        setDocument(u"|"_s);
+        QDialog *d = open(u"tobList/ul"_s, "frmBullets");
+        QVERIFY(d);
+        auto *item = control<QTextEdit>(d, u"rtbBullets"_s);
+        control<QRadioButton>(d, u"optType(5)"_s)->setChecked(true);
+        for (const QString &text : {u"jedna"_s, u"dvě"_s}) {
+            item->setPlainText(text);
+            click(d, "cmdLi");
+            QVERIFY(item->toPlainText().isEmpty());
+        }
+        QCOMPARE(control<QPlainTextEdit>(d, u"rtbLi"_s)->toPlainText(), u"   <LI>jedna</LI>\n   <LI>dvě</LI>\n"_s);
+        click(d, "cmdInsert");
+        const QString written = u"<OL TYPE=\"1\">\n\n   <LI>jedna</LI>\n   <LI>dvě</LI>\n</OL>\n"_s;
+        QCOMPARE(box->text(), written);
+        box->select(int(written.indexOf(u"<LI")), 3);
+        QCOMPARE(box->selColor(), std::optional<QColor>(kTagBlue));
+        undoOnce();
+        QCOMPARE(box->text(), QString());
+    }
+
+    void classPickerFillsTheCallersField_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("caller");
+        QTest::newRow("BODY") << "tobHTML/body" << "cmdClass" << "txtClass" << 0;
+        QTest::newRow("A") << "tobHTML/a" << "cmdClass" << "txtClass" << 1;
+        QTest::newRow("IMG") << "tobHTML/img" << "cmdClass" << "txtClass" << 2;
+        QTest::newRow("TABLE") << "tobHTML/table" << "cmdClass" << "txtClass" << 3;
+        QTest::newRow("TR") << "tobHTML/table" << "cmdTrClass" << "txtTrClass" << 4;
+        QTest::newRow("TD") << "tobHTML/table" << "cmdTdClass" << "txtTdClass" << 5;
+        QTest::newRow("TH") << "tobHTML/table" << "cmdThClass" << "txtThClass" << 6;
+        QTest::newRow("HR") << "tobHTML/hr" << "cmdClass" << "txtClass" << 7;
+        QTest::newRow("FORM") << "tobForm/form" << "cmdClass" << "txtClass" << 8;
+        QTest::newRow("list") << "tobList/ul" << "cmdClass" << "txtClass" << 9;
+        QTest::newRow("INPUT") << "tobForm/text" << "cmdClass" << "txtClass" << 10;
+        QTest::newRow("SELECT") << "tobForm/select" << "cmdClass" << "txtClass" << 11;
+        QTest::newRow("OPTGROUP") << "tobForm/select" << "cmdGroupClass" << "txtGroupClass" << 12;
+        QTest::newRow("OPTION") << "tobForm/select" << "cmdOptionClass" << "txtOptionClass" << 13;
+        QTest::newRow("TEXTAREA") << "tobForm/textarea" << "cmdClass" << "txtClass" << 14;
+    }
+    void classPickerFillsTheCallersField()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(int, caller);
+        startWeb();
+        QDialog *d = open(entry);
+        QVERIFY(d);
+        auto *target = control<QLineEdit>(d, field);
+        target->setText(u"stará"_s);
+        for (const QString &name : {u"menu"_s, QString()}) {
+            control<QPushButton>(d, button)->click();
+            QCOMPARE(f->context->pickers.gClassCaller, caller);
+            ClassPicker *picker = f->window->web().dialogs().classPicker();
+            QVERIFY(picker && picker->isVisible() && picker->isModal());
+            QCOMPARE(picker->windowTitle(), u"  Kaskádová třída"_s);
+            control<QLineEdit>(picker, u"txtClass"_s)->setText(name);
+            control<QPushButton>(picker, u"cmdOk"_s)->click();
+            QVERIFY(!picker->isVisible());
+            // An empty name empties the field.
+            QCOMPARE(target->text(), name);
+            QVERIFY(d->isVisible());
+        }
+    }
+
+    void classPickerOpensShowsAndSavesASheet()
+    {
+        startWeb();
+        setDocument(u"<STYLE>\n.stranka { }\n</STYLE>|"_s);
+        QVERIFY(QDir(f->dir.path()).mkpath(u"css"_s));
+        // Windows-1250: "třída" with ř as 0xF8 and í as 0xED.
+        const QString sheet = f->writeFile(u"css/web.css"_s, "body { margin: .5em }\n.t\xF8\xED" "da, p.nav { }\n");
+        QDialog *form = open(u"tobForm/form"_s, "frmHform");
+        QVERIFY(form);
+        click(form, "cmdClass");
+        ClassPicker *picker = f->window->web().dialogs().classPicker();
+        auto *save = control<QPushButton>(picker, u"cmdSave"_s);
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(picker->classList()->count(), 1); // the page's own class
+
+        f->prompts.fileNames.enqueue(sheet);
+        click(picker, "cmdOpen");
+        QCOMPARE(f->prompts.asked.last().text, f->context->texts.gFilterCss.first().description);
+        QCOMPARE(control<QLabel>(picker, u"lblFile"_s)->text(), QDir::toNativeSeparators(sheet));
+        QVERIFY(save->isEnabled());
+        QStringList listed;
+        for (int i = 0; i < picker->classList()->count(); ++i)
+            listed.append(picker->classList()->item(i)->text());
+        QCOMPARE(listed, (QStringList{"nav", "stranka", "třída"}));
+        picker->classList()->setCurrentRow(2);
+        QCOMPARE(control<QLineEdit>(picker, u"txtClass"_s)->text(), u"třída"_s);
+
+        // An edit saved in the file's own encoding, atomically.
+        auto *sheetBox = control<RichTextBox>(picker, u"rtbClass"_s);
+        sheetBox->select(0, 0);
+        sheetBox->setSelText(u".nová { }\n"_s);
+        QVERIFY(picker->saveSheet());
+        QCOMPARE(f->readFile(u"css/web.css"_s), QByteArray(".nov\xE1 { }\nbody { margin: .5em }\n.t\xF8\xED" "da, p.nav { }\n"));
+        QCOMPARE(picker->classList()->count(), 4);
+
+        // The folder gone: the save fails, says so, and the edit stays for another try.
+        sheetBox->setSelText(u".dalsi { }\n"_s);
+        QVERIFY(QDir(f->path(u"css"_s)).removeRecursively());
+        const qsizetype asked = f->prompts.asked.size();
+        QVERIFY(!picker->saveSheet());
+        QCOMPARE(f->prompts.asked.size(), asked + 1);
+        QVERIFY(f->prompts.asked.last().text.startsWith(f->context->texts.msgSaveFailed));
+        QVERIFY(sheetBox->text().contains(u".dalsi"_s));
+
+        // A cancelled chooser changes nothing; the sheet and name stay for the next opening.
+        click(picker, "cmdOpen");
+        QCOMPARE(picker->sheetPath(), QDir::fromNativeSeparators(sheet));
+        click(picker, "cmdOk");
+        QCOMPARE(control<QLineEdit>(form, u"txtClass"_s)->text(), u"třída"_s);
+        click(form, "cmdClass");
+        QCOMPARE(control<QLineEdit>(picker, u"txtClass"_s)->text(), u"třída"_s);
+        QVERIFY(sheetBox->text().contains(u".dalsi"_s));
+    }
+};
+
+QTEST_MAIN(TestFormDialogs)
+#include "tst_formdialogs.moc"
