@@ -55,6 +55,13 @@ struct Texts
     QString msgMissingOnDisk = QStringLiteral("Soubor smazal nebo přesunul jiný program:\n%1\n\n"
                                               "Dokument zůstává otevřený; uložením se soubor vytvoří znovu.");
     QString msgOverwriteChanged = QStringLiteral("Soubor od načtení změnil jiný program:\n%1\n\nPřesto ho přepsat vaší verzí?");
+    // Side panels.
+    QString msgGoesToTrash = QStringLiteral("Položka se přesune do koše, odkud ji lze obnovit.");
+    QString msgNoTrash = QStringLiteral("Koš zde není k dispozici. Odstranit položku natrvalo?");
+    QString msgBadName = QStringLiteral("Jméno nesmí být „.“ ani „..“ a nesmí obsahovat znak „/“.");
+    QString msgDictionaryMissing = QStringLiteral("Alas file with database isn't installed?\nPleas you this file install!!!");
+    QString msgDictionaryCorrupt = QStringLiteral("Soubor slovníku je poškozený a nelze ho číst.");
+    QString msgDictionarySaveFailed = QStringLiteral("Změnu ve slovníku nelze uložit:");
     QString msgPreviewMissing = QStringLiteral("Web náhled není k dispozici: modul prohlížeče se nepodařilo načíst.");
 
     QList<FileFilter> gFilterText;
