@@ -128,9 +128,9 @@ def confident_czech(english_words, by_english, by_czech, limit=8):
 
     A Czech word is kept when
       - two different English translations of the German word lead to it, or
-      - it comes from an English word with at most two Czech translations, or
-      - it translates back to at most two English words and the German word has
-        at most two English translations (few senses to confuse).
+      - it is the only Czech translation of one of them, or
+      - the German word has a single English translation and the Czech word
+        translates back to at most two English words (no other sense to confuse).
     At most `limit` are kept, those with more English sources first."""
     distinct = list(dict.fromkeys(e.lower() for e in english_words))
     found = {}
@@ -140,8 +140,8 @@ def confident_czech(english_words, by_english, by_czech, limit=8):
     kept = []
     for czech, sources in found.items():
         if (len(sources) >= 2
-                or any(len(by_english[e]) <= 2 for e in sources)
-                or (len(by_czech.get(czech, ())) <= 2 and len(distinct) <= 2)):
+                or any(len(by_english[e]) == 1 for e in sources)
+                or (len(by_czech.get(czech, ())) <= 2 and len(distinct) == 1)):
             kept.append(czech)
     kept.sort(key=lambda c: -len(found[c]))  # stable: ties keep the dictionary's order
     return kept[:limit]
