@@ -13,7 +13,6 @@
 #include <QListView>
 #include <QStorageInfo>
 #include <QTest>
-#include <QTreeView>
 
 class TestFilePanel : public QObject
 {
@@ -158,6 +157,41 @@ private slots:
         QVERIFY(f.prompts.asked.last().text.startsWith(t.sMsgDeleteFolder));
         QVERIFY(!QFileInfo::exists(tree.filePath(QStringLiteral("sub"))));
         QVERIFY(trashed().contains(QStringLiteral("sub")));
+        QCOMPARE(page->folder(), QDir::cleanPath(tree.path()));
+    }
+
+    // The folder list shows the way down from the root and the subfolders;
+    // Enter opens the highlighted one, Delete removes the highlighted one only.
+    void folderListOpensAndRemovesTheHighlightedFolder()
+    {
+        ShellFixture f;
+        QTemporaryDir tree;
+        QDir(tree.path()).mkpath(QStringLiteral("a/deeper"));
+        QDir(tree.path()).mkdir(QStringLiteral("b"));
+        FilePanel *page = showPage(f, tree.path());
+        QAbstractItemModel *rows = page->dlbDir()->model();
+        const auto rowOf = [&](const QString &path) {
+            for (int i = 0; i < rows->rowCount(); ++i)
+                if (rows->index(i, 0).data(Qt::UserRole).toString() == QDir::cleanPath(path))
+                    return i;
+            return -1;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return rowOf(tree.filePath(QStringLiteral("b"))) >= 0; }, 5000));
+        QCOMPARE(rows->index(0, 0).data(Qt::UserRole).toString(), QStringLiteral("/"));
+        QCOMPARE(page->dlbDir()->currentIndex().row(), rowOf(tree.path())); // the shown folder
+
+        page->dlbDir()->setCurrentIndex(rows->index(rowOf(tree.filePath(QStringLiteral("a"))), 0));
+        QTest::keyClick(page->dlbDir(), Qt::Key_Return);
+        QCOMPARE(page->folder(), QDir::cleanPath(tree.filePath(QStringLiteral("a"))));
+        QCOMPARE(f.context->fileDirPath, page->folder());
+
+        page->setFolder(tree.path());
+        QVERIFY(QTest::qWaitFor([&] { return rowOf(tree.filePath(QStringLiteral("b"))) >= 0; }, 5000));
+        page->dlbDir()->setCurrentIndex(rows->index(rowOf(tree.filePath(QStringLiteral("b"))), 0));
+        f.prompts.answers.enqueue(Prompts::Answer::Yes);
+        QTest::keyClick(page->dlbDir(), Qt::Key_Delete);
+        QVERIFY(!QFileInfo::exists(tree.filePath(QStringLiteral("b"))));
+        QVERIFY(QFileInfo::exists(tree.filePath(QStringLiteral("a/deeper"))));
         QCOMPARE(page->folder(), QDir::cleanPath(tree.path()));
     }
 

@@ -4,18 +4,18 @@
 #include "AppContext.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
+#include "FolderListing.h"
 #include "TextFile.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemModel>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QStandardItemModel>
 #include <QStorageInfo>
-#include <QTreeView>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,10 +39,11 @@ FilePanel::FilePanel(const PanelServices &services, QWidget *parent)
     , m_services(services)
     , m_cboFileType(new QComboBox(this))
     , m_dlbDrive(new QComboBox(this))
-    , m_dlbDir(new QTreeView(this))
+    , m_dlbDir(new QListView(this))
     , m_dlbFile(new QListView(this))
-    , m_dirs(new QFileSystemModel(this))
-    , m_files(new QFileSystemModel(this))
+    , m_dirRows(new QStandardItemModel(this))
+    , m_subfolders(new FolderListing(FolderListing::Kind::Folders, this))
+    , m_files(new FolderListing(FolderListing::Kind::Files, this))
 {
     setObjectName(QStringLiteral("filePanel"));
     name(m_cboFileType, "cboFileType", QStringLiteral("Typ souborů"));
@@ -66,17 +67,13 @@ FilePanel::FilePanel(const PanelServices &services, QWidget *parent)
     for (const FileCommands::Drive &drive : m_drives)
         m_dlbDrive->addItem(drive.name, drive.root);
 
-    m_dirs->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_dirs->setReadOnly(true);
-    m_dlbDir->setModel(m_dirs);
-    for (int column = 1; column < m_dirs->columnCount(); ++column)
-        m_dlbDir->hideColumn(column);
-    m_dlbDir->header()->hide();
-    m_dlbDir->setUniformRowHeights(true);
+    m_dlbDir->setModel(m_dirRows);
+    m_dlbDir->setUniformItemSizes(true);
+    m_dlbDir->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dlbDir->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_subfolders, &QAbstractItemModel::modelReset, this, &FilePanel::showFolderRows);
+    connect(m_subfolders, &QAbstractItemModel::rowsInserted, this, &FilePanel::showFolderRows);
 
-    m_files->setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    m_files->setNameFilterDisables(false);
-    m_files->setReadOnly(true);
     m_dlbFile->setModel(m_files);
     m_dlbFile->setUniformItemSizes(true);
     m_dlbFile->setLayoutMode(QListView::Batched); // 100,000 names lay out in slices
@@ -92,9 +89,15 @@ FilePanel::FilePanel(const PanelServices &services, QWidget *parent)
 
     connect(m_cboFileType, &QComboBox::currentTextChanged, this, &FilePanel::setPattern);
     connect(m_dlbDrive, &QComboBox::activated, this, &FilePanel::driveChosen);
-    connect(m_dlbDir->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { folderChosen(current); });
+    connect(m_dlbDir, &QAbstractItemView::activated, this, &FilePanel::folderChosen);
     connect(m_dlbFile, &QAbstractItemView::doubleClicked, this, [this] { openSelected(); });
+    // The sorted list replaces the names read so far; the chosen file stays chosen.
+    connect(m_files, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_keep = m_files->fileName(m_dlbFile->currentIndex().row()); });
+    connect(m_files, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_keep.isEmpty())
+            selectFile(m_keep);
+    });
 }
 
 QWidget *FilePanel::focusTarget() const
@@ -112,21 +115,14 @@ bool FilePanel::setFolder(const QString &folder)
 
     const int drive = FileCommands::driveOf(m_drives, m_folder);
     m_dlbDrive->setCurrentIndex(drive);
-    const QString root = m_drives.value(drive).root;
-    if (m_dirs->rootPath() != root) {
-        m_dirs->setRootPath(root);
-        m_dlbDir->setRootIndex(m_dirs->index(root));
+    if (m_subfolders->folder() != m_folder) {
+        // Another folder: the highlight starts on it, not on a row kept from before.
+        m_dlbDir->setCurrentIndex(QModelIndex());
+        m_subfolders->setFolder(m_folder);
+        showFolderRows();
     }
-    const QModelIndex dir = m_dirs->index(m_folder);
-    if (dir.isValid() && m_dlbDir->currentIndex() != dir) {
-        const QSignalBlocker block(m_dlbDir->selectionModel());
-        m_dlbDir->setCurrentIndex(dir);
-        m_dlbDir->scrollTo(dir);
-    }
-    m_dlbDir->expand(dir);
-
-    m_files->setRootPath(m_folder);
-    m_dlbFile->setRootIndex(m_files->index(m_folder));
+    if (m_files->folder() != m_folder)
+        m_files->setFolder(m_folder);
     return true;
 }
 
@@ -150,22 +146,65 @@ void FilePanel::driveChosen(int index)
 void FilePanel::folderChosen(const QModelIndex &index)
 {
     if (index.isValid())
-        setFolder(m_dirs->filePath(index));
+        setFolder(index.data(Qt::UserRole).toString());
+}
+
+void FilePanel::showFolderRows()
+{
+    // The folders from the drive's root down to the shown one, each a step
+    // further in, then the shown one's subfolders.
+    const QString root = m_drives.value(FileCommands::driveOf(m_drives, m_folder)).root;
+    QStringList chain;
+    for (QString path = m_folder; !path.isEmpty(); path = QFileInfo(path).absolutePath()) {
+        chain.prepend(path);
+        if (path == root || path == QLatin1String("/"))
+            break;
+    }
+    const QString highlighted = m_dlbDir->currentIndex().data(Qt::UserRole).toString();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const auto row = [](const QString &text, const QString &path, const QIcon &icon, int depth) {
+        auto *item = new QStandardItem(icon, QString(depth * 2, QLatin1Char(' ')) + text);
+        item->setData(path, Qt::UserRole);
+        item->setData(QDir::toNativeSeparators(path), Qt::ToolTipRole);
+        return item;
+    };
+    m_dirRows->clear();
+    for (int depth = 0; depth < chain.size(); ++depth) {
+        const QString &path = chain[depth];
+        const QString name = depth == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
+        m_dirRows->appendRow(row(name, path, open, depth));
+    }
+    const int shownRow = m_dirRows->rowCount() - 1;
+    const int depth = int(chain.size());
+    for (int i = 0; i < m_subfolders->rowCount(); ++i)
+        m_dirRows->appendRow(row(m_subfolders->fileName(i), m_subfolders->filePath(i), closed, depth));
+    int current = shownRow;
+    for (int i = 0; i < m_dirRows->rowCount(); ++i)
+        if (m_dirRows->item(i)->data(Qt::UserRole).toString() == highlighted)
+            current = i;
+    m_dlbDir->setCurrentIndex(m_dirRows->index(current, 0));
+}
+
+QString FilePanel::highlightedFolder() const
+{
+    const QString path = m_dlbDir->currentIndex().data(Qt::UserRole).toString();
+    return path.isEmpty() ? m_folder : path;
 }
 
 bool FilePanel::selectFile(const QString &fileName)
 {
-    const QModelIndex index = m_files->index(QDir(m_folder).filePath(fileName));
-    if (!index.isValid())
+    const int row = m_files->rowOf(fileName);
+    if (row < 0)
         return false;
-    m_dlbFile->setCurrentIndex(index);
+    m_dlbFile->setCurrentIndex(m_files->index(row));
     return true;
 }
 
 QString FilePanel::selectedFile() const
 {
     const QModelIndex index = m_dlbFile->currentIndex();
-    return index.isValid() ? m_files->filePath(index) : QString();
+    return index.isValid() ? m_files->filePath(index.row()) : QString();
 }
 
 void FilePanel::openSelected()
@@ -248,6 +287,8 @@ void FilePanel::newFolder()
         c.prompts.message(c.texts.msgBadName, c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         break;
     case FileCommands::Made::Made:
+        m_subfolders->refresh();
+        break;
     case FileCommands::Made::Failed:
         break;
     }
@@ -255,12 +296,15 @@ void FilePanel::newFolder()
 
 void FilePanel::deleteFolder()
 {
-    const QString folder = m_folder;
-    if (folder == QLatin1String("/"))
+    const QString folder = highlightedFolder();
+    if (folder == QLatin1String("/") || folder == m_drives.value(FileCommands::driveOf(m_drives, folder)).root)
         return;
-    const QString parent = QFileInfo(folder).absolutePath();
-    if (removeAsked(m_services.context.texts.sMsgDeleteFolder, folder))
-        setFolder(parent);
+    if (!removeAsked(m_services.context.texts.sMsgDeleteFolder, folder))
+        return;
+    m_subfolders->refresh();
+    // The shown folder went with it: show what holds it.
+    if (m_folder == folder || m_folder.startsWith(folder + QLatin1Char('/')))
+        setFolder(QFileInfo(folder).absolutePath());
 }
 
 void FilePanel::newFile()
@@ -277,6 +321,8 @@ void FilePanel::newFile()
         c.prompts.message(c.texts.msgBadName, c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         break;
     case FileCommands::Made::Made:
+        m_files->refresh();
+        break;
     case FileCommands::Made::Failed:
         break;
     }
@@ -285,8 +331,8 @@ void FilePanel::newFile()
 void FilePanel::deleteFile()
 {
     const QString path = selectedFile();
-    if (!path.isEmpty())
-        removeAsked(m_services.context.texts.sMsgDeleteFile, path);
+    if (!path.isEmpty() && removeAsked(m_services.context.texts.sMsgDeleteFile, path))
+        m_files->refresh();
 }
 
 bool FilePanel::eventFilter(QObject *watched, QEvent *event)

@@ -6,14 +6,16 @@
 #include <QWidget>
 
 class QComboBox;
-class QFileSystemModel;
+class FolderListing;
 class QListView;
-class QTreeView;
+class QStandardItemModel;
 
 // picFile: the pattern combo (cboFileType), the drive list (dlbDrive), the
-// folder tree (dlbDir) and the file list (dlbFile). Folders are listed off the
-// UI thread by the file-system models, so a folder of 100,000 files fills in
-// while the window keeps working. Files open through the document controller,
+// folder list (dlbDir: the folders from the drive's root down to the shown
+// one, then its subfolders; Enter or a double click opens one) and the file
+// list (dlbFile). Folders are read off the
+// UI thread, so a folder of 100,000 files fills in while the window keeps
+// working. Files open through the document controller,
 // exactly as File > Open opens them.
 class FilePanel : public QWidget
 {
@@ -24,7 +26,7 @@ public:
     QWidget *focusTarget() const;
     QComboBox *cboFileType() const { return m_cboFileType; }
     QComboBox *dlbDrive() const { return m_dlbDrive; }
-    QTreeView *dlbDir() const { return m_dlbDir; }
+    QListView *dlbDir() const { return m_dlbDir; }
     QListView *dlbFile() const { return m_dlbFile; }
 
     QString folder() const { return m_folder; }
@@ -49,6 +51,9 @@ protected:
 private:
     void driveChosen(int index);
     void folderChosen(const QModelIndex &index);
+    void showFolderRows();
+    // The folder of the folder list's highlighted row (the shown one when none is).
+    QString highlightedFolder() const;
     // Asks, then moves to the trash (or, where there is none, removes for good
     // after asking again).
     bool removeAsked(const QString &question, const QString &path);
@@ -56,10 +61,12 @@ private:
     PanelServices m_services;
     QList<FileCommands::Drive> m_drives;
     QString m_folder;
+    QString m_keep; // the chosen file while the list is replaced
     QComboBox *m_cboFileType;
     QComboBox *m_dlbDrive;
-    QTreeView *m_dlbDir;
+    QListView *m_dlbDir;
     QListView *m_dlbFile;
-    QFileSystemModel *m_dirs;
-    QFileSystemModel *m_files;
+    QStandardItemModel *m_dirRows;
+    FolderListing *m_subfolders;
+    FolderListing *m_files;
 };
