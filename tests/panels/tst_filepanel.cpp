@@ -271,6 +271,32 @@ private slots:
         QFile::setPermissions(tree.filePath(QStringLiteral("zavreno")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    // The file of an open document goes to the trash: the document keeps its
+    // text and is marked changed, so saving writes the file again.
+    void deletingAnOpenDocumentsFileKeepsItsText()
+    {
+        ShellFixture f;
+        QApplication::setActiveWindow(f.window.get());
+        QTemporaryDir tree;
+        QFile file(tree.filePath(QStringLiteral("open.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("text\n");
+        file.close();
+        FilePanel *page = showPage(f, tree.path());
+        QVERIFY(select(page, QStringLiteral("open.txt")));
+        page->openSelected();
+        DocWindow *doc = f.window->activeDocument();
+        QVERIFY(select(page, QStringLiteral("open.txt")));
+        f.prompts.answers.enqueue(Prompts::Answer::Yes);
+        page->deleteFile();
+        QVERIFY(!QFileInfo::exists(file.fileName()));
+        f.window->documents().checkDisk(doc);
+        QCOMPARE(doc->document().text(), QStringLiteral("text\n"));
+        QVERIFY(doc->document().isChanged());
+        QVERIFY(f.window->documents().docSave(doc));
+        QVERIFY(QFileInfo::exists(file.fileName()));
+    }
+
     void ctrlShiftJInsertsTheFileAtTheCaret()
     {
         ShellFixture f;

@@ -187,6 +187,12 @@ private slots:
         doc->rtbText()->select(0, 0);
         page->insertCell(1, 2);
         QVERIFY(doc->document().text().startsWith(QStringLiteral("<Zalomení řádku>")));
+
+        // Enter on the grid does what a double click does.
+        doc->rtbText()->setText(QString());
+        grid->setCurrentCell(1, 1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(doc->document().text(), QStringLiteral("<BR>"));
     }
 
     void colourCodingColoursTheInsertedPieces()

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -86,6 +87,7 @@ WebManualPanel::WebManualPanel(const PanelServices &services, QWidget *parent)
         m_description->setPlainText(item ? item->text() : QString());
     });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &WebManualPanel::insertCell);
+    m_grid->installEventFilter(this);
 
     // The page opens on the language of the step panel's combo when it names one.
     const int start = m_combo->findText(services.context.shell.webLang);
@@ -128,6 +130,19 @@ bool WebManualPanel::load(const QString &language)
     paintRows(language);
     m_grid->setUpdatesEnabled(true);
     return true;
+}
+
+bool WebManualPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_grid->currentRow() >= 0) {
+            insertCell(m_grid->currentRow(), std::max(1, m_grid->currentColumn()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WebManualPanel::paintRows(const QString &language)

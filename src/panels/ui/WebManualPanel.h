@@ -13,8 +13,8 @@ class QToolButton;
 // picWebManual: the language combo (cboWebManual), its help button
 // (cmdWebHelp), the grid of the language's items (mfgWebManual: the hidden
 // kind code, the item, its description) and the description of the current
-// row (txtDescription). A double click writes the clicked cell into the active
-// document as the row's kind says.
+// row (txtDescription). A double click (or Enter) writes the cell into the
+// active document as the row's kind says.
 class WebManualPanel : public QWidget
 {
     Q_OBJECT
@@ -31,6 +31,9 @@ public:
     bool load(const QString &language);
     // What a double click on a cell does.
     void insertCell(int row, int column);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void paintRows(const QString &language);
