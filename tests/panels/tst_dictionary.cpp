@@ -139,6 +139,9 @@ private slots:
         DictionaryPanel *page = f.window->panels().dictionary();
         QVERIFY(page->lblState()->isHidden());
         QCOMPARE(page->dblUN()->model()->rowCount(), 12);
+        // Each list shows its side of the entries.
+        QCOMPARE(page->dblUN()->modelColumn(), int(Dictionary::WordsColumn));
+        QCOMPARE(page->dblCZ()->modelColumn(), int(Dictionary::SlovaColumn));
 
         QTest::keyClicks(page->txtENfind(), QStringLiteral("hou"));
         QCOMPARE(page->dblUN()->model()->rowCount(), 3);

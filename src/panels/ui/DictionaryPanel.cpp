@@ -61,6 +61,8 @@ DictionaryPanel::DictionaryPanel(AppContext &context, QWidget *parent)
     m_state->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_state->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // The lists take their column only from a model that has it: open first.
+    m_dictionary->open();
     for (QListView *list : {m_listWords, m_listSlova}) {
         list->setModel(m_dictionary->model());
         list->setUniformItemSizes(true);
@@ -80,7 +82,6 @@ DictionaryPanel::DictionaryPanel(AppContext &context, QWidget *parent)
         layout->addWidget(w);
     layout->addWidget(m_listSlova, 1);
 
-    m_dictionary->open();
     showStatus();
 
     connect(m_cobDic, &QComboBox::currentTextChanged, this, [this](const QString &table) {
