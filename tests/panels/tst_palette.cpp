@@ -30,7 +30,7 @@ class TestPalette : public QObject
     Q_OBJECT
 
 private slots:
-    void chartHasTheDescribedShape()
+    void chartHasItsBlocksBandsAndRamp()
     {
         const QImage chart = ColorPalette::image();
         QCOMPARE(chart.size(), QSize(120, 748));
