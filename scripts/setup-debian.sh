@@ -7,6 +7,7 @@ packages=(
   qt6-webengine-dev qt6-declarative-dev qt6-translations-l10n libcurl4-openssl-dev
   xvfb xauth x11-utils dbus-x11 fonts-dejavu-core
   python3 python3-pyftpdlib python3-openssl
+  dict-freedict-eng-ces dict-freedict-ces-eng dict-freedict-deu-eng
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -56,6 +56,13 @@ struct Texts
                                               "Dokument zůstává otevřený; uložením se soubor vytvoří znovu.");
     QString msgOverwriteChanged = QStringLiteral("Soubor od načtení změnil jiný program:\n%1\n\nPřesto ho přepsat vaší verzí?");
     QString msgPictureUnreadable = QStringLiteral("Obrázek nelze načíst, náhled zůstává beze změny:");
+    // Side panels.
+    QString msgGoesToTrash = QStringLiteral("Položka se přesune do koše, odkud ji lze obnovit.");
+    QString msgNoTrash = QStringLiteral("Koš zde není k dispozici. Odstranit položku natrvalo?");
+    QString msgBadName = QStringLiteral("Jméno nesmí být „.“ ani „..“ a nesmí obsahovat znak „/“.");
+    QString msgDictionaryMissing = QStringLiteral("Alas file with database isn't installed?\nPleas you this file install!!!");
+    QString msgDictionaryCorrupt = QStringLiteral("Soubor slovníku je poškozený a nelze ho číst.");
+    QString msgDictionarySaveFailed = QStringLiteral("Změnu ve slovníku nelze uložit:");
     QString msgPreviewMissing = QStringLiteral("Web náhled není k dispozici: modul prohlížeče se nepodařilo načíst.");
     QString msgCreateEmpty = QStringLiteral("Vytvořit ho teď jako prázdný seznam?");
     QString msgLinksNotSaved = QStringLiteral("Seznam odkazů nelze uložit, úpravy zůstávají v okně:");

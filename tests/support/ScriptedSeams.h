@@ -28,10 +28,11 @@ public:
             return answers.dequeue();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
+    QQueue<std::optional<QString>> inputs; // input box answers; nullopt (cancel) when empty
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &) override
     {
         asked.append({QStringLiteral("input"), prompt, title});
-        return std::nullopt;
+        return inputs.isEmpty() ? std::nullopt : inputs.dequeue();
     }
     QString openFileName(const QString &, const QList<FileFilter> &filters, const QString &) override
     {

@@ -162,6 +162,12 @@ void FormatCommands::formatColor()
         doc->rtbText()->setFocus();
 }
 
+void FormatCommands::paintSwatches(const QColor &color)
+{
+    setSwatch(m_swatchCurrent, m_current, color);
+    setSwatch(m_swatchReserve, m_reserve, color);
+}
+
 void FormatCommands::colorPick()
 {
     const std::optional<QColor> color = m_context.prompts.color(m_reserve);

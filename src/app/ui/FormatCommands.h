@@ -36,6 +36,8 @@ public:
     void colorPick();
     void fontDialog();
     void currentSwatchClicked();
+    // Both swatches take a colour the palette page applied.
+    void paintSwatches(const QColor &color);
     void reserveSwatchClicked();
     void fontChosen(bool name);
     // A web-mode click of a tobFormat button: Ok, Bold, Italic, Underline,

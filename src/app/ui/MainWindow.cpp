@@ -13,6 +13,7 @@
 #include "InsertionLayer.h"
 #include "ModeController.h"
 #include "OptionsDialog.h"
+#include "PanelHost.h"
 #include "PanelResize.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
@@ -89,6 +90,10 @@ void MainWindow::makeControllers()
     m_format->setListDialog([this] { m_web->dialogs().open(QStringLiteral("frmBullets")); });
     m_preview = new WebPreview(*m_active, c, *m_documents, this);
     new WebAssistant(*m_active, c, *static_cast<StepPanel *>(m_picStep), this);
+    // The pages themselves are made when first shown.
+    m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,
+                              [this](const QColor &color) { m_format->paintSwatches(color); }},
+                             this);
     wireStatus(*m_status, *m_active, c);
     wireSearch(*m_commands, *m_active, c, *this);
 
@@ -304,8 +309,9 @@ void MainWindow::showLeftPage(int index)
     m_context.shell.leftPage = index;
     for (int i = 0; i < m_leftPages.size(); ++i)
         m_leftPages[i]->setVisible(i == index);
+    QWidget *focus = m_panels->leftPage(index, m_leftPages[index]);
     m_picLeft->show();
-    m_leftPages[index]->setFocus();
+    focus->setFocus();
     m_commands->refresh();
 }
 
@@ -318,9 +324,13 @@ void MainWindow::closeLeftPanel()
 
 void MainWindow::togglePlainPanel()
 {
-    m_picFiles->setVisible(m_picFiles->isHidden());
-    if (m_picFiles->isVisible())
-        m_picFiles->setFocus();
+    if (m_picFiles->isHidden()) {
+        QWidget *focus = m_panels->textPad(m_picFiles);
+        m_picFiles->show();
+        focus->setFocus();
+    } else {
+        m_picFiles->hide();
+    }
 }
 
 void MainWindow::setLeftPanelWidth(double twips)

@@ -15,6 +15,7 @@ class DocumentController;
 class EditCommands;
 class InsertionLayer;
 class ModeController;
+class PanelHost;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -47,6 +48,7 @@ public:
     WebCommands &web() { return *m_web; }
     WebPreview &preview() { return *m_preview; }
     FormatCommands &format() { return *m_format; }
+    PanelHost &panels() { return *m_panels; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -132,6 +134,7 @@ private:
     WebCommands *m_web = nullptr;
     WebPreview *m_preview = nullptr;
     FormatCommands *m_format = nullptr;
+    PanelHost *m_panels = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;
