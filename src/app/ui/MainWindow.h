@@ -26,6 +26,7 @@ class StatusBar;
 class WebCommands;
 class WebPreview;
 class FormatCommands;
+class PrintCommands;
 
 // mdiMain: the frame around the documents. It builds its regions from the action
 // tables, makes the controllers with what each of them uses, and shows the
@@ -47,6 +48,7 @@ public:
     WebCommands &web() { return *m_web; }
     WebPreview &preview() { return *m_preview; }
     FormatCommands &format() { return *m_format; }
+    PrintCommands &printing() { return *m_print; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -132,6 +134,7 @@ private:
     WebCommands *m_web = nullptr;
     WebPreview *m_preview = nullptr;
     FormatCommands *m_format = nullptr;
+    PrintCommands *m_print = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;
