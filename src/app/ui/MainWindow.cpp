@@ -12,6 +12,7 @@
 #include "InsertionLayer.h"
 #include "ModeController.h"
 #include "PanelResize.h"
+#include "PictureCommands.h"
 #include "PrintCommands.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
@@ -84,6 +85,7 @@ void MainWindow::makeControllers()
     m_format = new FormatCommands(*m_active, c, *m_commands, *m_layer, *m_tobFormat, this);
     m_preview = new WebPreview(*m_active, c, *m_documents, this);
     m_print = new PrintCommands(*m_active, c, *m_commands, this);
+    m_pictures = new PictureCommands(*m_active, c, *m_commands, *m_layer, this);
     new WebAssistant(*m_active, c, *static_cast<StepPanel *>(m_picStep), this);
     wireStatus(*m_status, *m_active, c);
     wireSearch(*m_commands, *m_active, c, *this);

@@ -26,6 +26,7 @@ class StatusBar;
 class WebCommands;
 class WebPreview;
 class FormatCommands;
+class PictureCommands;
 class PrintCommands;
 
 // mdiMain: the frame around the documents. It builds its regions from the action
@@ -49,6 +50,7 @@ public:
     WebPreview &preview() { return *m_preview; }
     FormatCommands &format() { return *m_format; }
     PrintCommands &printing() { return *m_print; }
+    PictureCommands &pictures() { return *m_pictures; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -135,6 +137,7 @@ private:
     WebPreview *m_preview = nullptr;
     FormatCommands *m_format = nullptr;
     PrintCommands *m_print = nullptr;
+    PictureCommands *m_pictures = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;

@@ -1,6 +1,7 @@
 #include "RichTextBox.h"
 
 #include "Document.h"
+#include "DocumentPictures.h"
 #include "DocumentRules.h"
 #include "PlainTextLayout.h"
 #include "RtfText.h"
@@ -264,6 +265,21 @@ void RichTextBox::setSelRtf(const QByteArray &rtf)
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     RtfText::insert(rtf, cursor);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void RichTextBox::insertPicture(const QImage &image, const QByteArray &encoded)
+{
+    needRichLayout();
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    QTextImageFormat format;
+    format.merge(cursor.charFormat());
+    format.setName(DocumentPictures::add(m_document, image, encoded));
+    format.setWidth(image.width());
+    format.setHeight(image.height());
+    cursor.insertImage(format);
     cursor.endEditBlock();
     setTextCursor(cursor);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class Document;
+class QImage;
 class QKeyEvent;
 class QMimeData;
 class QPlainTextEdit;
@@ -55,6 +56,10 @@ public:
     // What every copy of the selection puts on the clipboard (keys, menus,
     // the view's own menu, dragging): RTF for word processors and plain text.
     QMimeData *selectionMimeData() const;
+    // Puts a picture in place of the selection, at its natural size, as one
+    // step. `encoded` is the file it came from (PNG or JPEG), which saving
+    // then writes as it is.
+    void insertPicture(const QImage &image, const QByteArray &encoded = QByteArray());
     // Rewrites the whole text as plain text in one undoable step.
     void replaceText(const QString &text);
     // Gives the whole text `base` and then each run its own format, text
