@@ -2,12 +2,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
+#include <QUrl>
 #include <QTextOption>
 
 #include <algorithm>
@@ -55,6 +58,16 @@ private:
     int m_height;
 };
 
+// The layout goes on laying out by itself from a timer of its own, in steps
+// of up to 200,000 characters: a few hundred milliseconds each, in which the
+// window would not answer. The slices of layoutSome() do that work instead.
+class NoTimers : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Timer; }
+};
+
 double toLayout(double twips)
 {
     return twips * Pagination::kLayoutDpi / kTwipsPerInch;
@@ -89,12 +102,25 @@ void fit(int &a, int &b, double room)
 Pagination::Pagination(const QTextDocument &source, QSizeF printable, PageMargins margins, int from, int to)
     : m_printable(printable)
     , m_margins(margins)
+    , m_source(&source)
 {
     fit(m_margins.left, m_margins.right, printable.width());
     fit(m_margins.top, m_margins.bottom, printable.height());
     const QSizeF page(toLayout(printable.width()), toLayout(printable.height()));
     m_device = std::make_unique<LayoutDevice>(int(page.width()), int(page.height()));
 
+    if (to < 0 && source.rootFrame()->childFrames().isEmpty()) {
+        // Paragraphs only (no tables): copied a slice at a time by layoutSome(),
+        // so a long text never holds the window up while it is copied.
+        m_doc = std::make_unique<QTextDocument>();
+        m_doc->setUndoRedoEnabled(false);
+        m_doc->setDefaultFont(source.defaultFont());
+        m_doc->setIndentWidth(source.indentWidth());
+        m_doc->setDefaultTextOption(source.defaultTextOption());
+        m_next = source.begin();
+        m_sourceLength = std::max(1, source.characterCount());
+        return;
+    }
     m_doc.reset(source.clone());
     if (to >= 0) {
         // Only the range: what follows it goes first, so `from` stays where it is.
@@ -106,13 +132,60 @@ Pagination::Pagination(const QTextDocument &source, QSizeF printable, PageMargin
         cut.setPosition(std::clamp(from, 0, m_doc->characterCount() - 1), QTextCursor::KeepAnchor);
         cut.removeSelectedText();
     }
+    startLayout();
+}
+
+bool Pagination::copySome(const QElapsedTimer &clock, int budgetMs)
+{
+    QTextCursor out(m_doc.get());
+    out.movePosition(QTextCursor::End);
+    int count = 0;
+    for (; m_next.isValid(); m_next = m_next.next()) {
+        if (++count % 64 == 0 && clock.elapsed() >= budgetMs)
+            return false;
+        const QTextBlock &in = m_next;
+        if (m_next == m_source->begin()) {
+            out.setBlockFormat(in.blockFormat());
+            out.setBlockCharFormat(in.charFormat());
+        } else {
+            out.insertBlock(in.blockFormat(), in.charFormat());
+        }
+        if (QTextList *list = in.textList()) {
+            QTextList *&copy = m_lists[list];
+            if (copy)
+                copy->add(out.block());
+            else
+                copy = out.createList(list->format());
+        }
+        for (auto it = in.begin(); !it.atEnd(); ++it) {
+            const QTextFragment part = it.fragment();
+            const QTextCharFormat format = part.charFormat();
+            if (format.isImageFormat()) {
+                const QUrl name(format.toImageFormat().name());
+                if (!m_doc->resource(QTextDocument::ImageResource, name).isValid())
+                    m_doc->addResource(QTextDocument::ImageResource, name,
+                                       m_source->resource(QTextDocument::ImageResource, name));
+            }
+            out.insertText(part.text(), format);
+        }
+        m_copied = m_next.position() + m_next.length();
+    }
+    m_lists.clear();
+    return true;
+}
+
+void Pagination::startLayout()
+{
+    m_copying = false;
     // A web document keeps its long lines in one piece on the screen; paper wraps them.
     QTextOption option = m_doc->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_doc->setDefaultTextOption(option);
     m_doc->setUseDesignMetrics(true);
 
-    m_doc->documentLayout()->setPaintDevice(m_device.get());
+    QAbstractTextDocumentLayout *layout = m_doc->documentLayout();
+    layout->installEventFilter(new NoTimers(m_doc.get()));
+    layout->setPaintDevice(m_device.get());
     QTextFrameFormat frame = m_doc->rootFrame()->frameFormat();
     frame.setMargin(0);
     frame.setPadding(0);
@@ -122,7 +195,7 @@ Pagination::Pagination(const QTextDocument &source, QSizeF printable, PageMargin
     frame.setTopMargin(toFrame(m_margins.top));
     frame.setBottomMargin(toFrame(m_margins.bottom));
     m_doc->rootFrame()->setFrameFormat(frame);
-    m_doc->setPageSize(page);
+    m_doc->setPageSize(QSizeF(m_device->width(), m_device->height()));
     m_length = m_doc->characterCount();
 }
 
@@ -134,6 +207,11 @@ bool Pagination::layoutSome(int budgetMs)
         return true;
     QElapsedTimer clock;
     clock.start();
+    if (m_copying) {
+        if (!copySome(clock, budgetMs))
+            return false;
+        startLayout();
+    }
     QAbstractTextDocumentLayout *layout = m_doc->documentLayout();
     // Asking where a block is lays the text out up to that block, no further.
     while (m_laidTo < m_length - 1) {
@@ -149,9 +227,12 @@ bool Pagination::layoutSome(int budgetMs)
 
 double Pagination::progress() const
 {
+    // Copying takes about a third of the time, laying out the rest.
+    if (m_copying)
+        return 0.35 * m_copied / m_sourceLength;
     if (m_laidOut || m_length <= 1)
         return 1.0;
-    return double(m_laidTo) / double(m_length - 1);
+    return 0.35 + 0.65 * double(m_laidTo) / double(m_length - 1);
 }
 
 int Pagination::pageCount()

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QSizeF>
+#include <QTextBlock>
 #include <memory>
 
+class QElapsedTimer;
 class QPainter;
 class QPaintDevice;
 class QTextDocument;
+class QTextList;
 
 // Page margins in twips, measured in from the printable area's edges.
 struct PageMargins
@@ -36,7 +40,9 @@ public:
     static constexpr int kLayoutDpi = 72;
 
     // `printable`: the printable area in twips. `from`..`to` is the range of
-    // character positions to print; the whole text when `to` < 0.
+    // character positions to print; the whole text when `to` < 0. The source
+    // is read until layoutSome() has laid everything out: it must stay as it
+    // is until then.
     Pagination(const QTextDocument &source, QSizeF printable, PageMargins margins, int from = 0, int to = -1);
     ~Pagination();
     Pagination(const Pagination &) = delete;
@@ -65,10 +71,20 @@ public:
     PageMargins margins() const { return m_margins; }
 
 private:
+    bool copySome(const QElapsedTimer &clock, int budgetMs);
+    void startLayout();
+
     std::unique_ptr<QPaintDevice> m_device;
     std::unique_ptr<QTextDocument> m_doc;
     QSizeF m_printable;
     PageMargins m_margins;
+    const QTextDocument *m_source;
+    // Copying: the next block to copy, what is copied and the lists made so far.
+    bool m_copying = true;
+    QTextBlock m_next;
+    int m_copied = 0;
+    int m_sourceLength = 1;
+    QHash<QTextList *, QTextList *> m_lists;
     int m_laidTo = 0;
     int m_length = 0;
     bool m_laidOut = false;
