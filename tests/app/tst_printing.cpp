@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -332,6 +333,29 @@ private slots:
         const QStringList rows = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 3); // two heading rows, one picture
         QVERIFY(rows.at(2).contains(QLatin1String(" 120 ")) && rows.at(2).contains(QLatin1String(" 80 ")));
+    }
+
+    // A long numbered list is copied for printing a slice at a time and stays
+    // one list: the numbers run on to the end.
+    void longListsKeepCounting()
+    {
+        ShellFixture f;
+        DocWindow *doc = newDocument(f, QString());
+        QTextCursor cursor(doc->document().textDocument());
+        cursor.beginEditBlock();
+        cursor.insertList(QTextListFormat::ListDecimal);
+        for (int i = 1; i <= 6000; ++i) {
+            if (i > 1)
+                cursor.insertBlock();
+            cursor.insertText(QStringLiteral("položka"));
+        }
+        cursor.endEditBlock();
+        const QString pdf = f.path(QStringLiteral("list.pdf"));
+        f.prompts.printAnswers.enqueue({pdf});
+        f.window->menuItem(QStringLiteral("mFprint"))->trigger();
+        const int pages = pdfPages(pdf);
+        QVERIFY(pages > 50);
+        QVERIFY(pdfText(pdf, pages, pages).contains(QLatin1String("6000.")));
     }
 
     void marginNumbers()

@@ -144,11 +144,16 @@ bool Pagination::copySome(const QElapsedTimer &clock, int budgetMs)
         if (++count % 64 == 0 && clock.elapsed() >= budgetMs)
             return false;
         const QTextBlock &in = m_next;
+        // A format's object (its list) is the source's: the copy gets its own below.
+        QTextBlockFormat blockFormat = in.blockFormat();
+        blockFormat.clearProperty(QTextFormat::ObjectIndex);
+        QTextCharFormat blockChars = in.charFormat();
+        blockChars.clearProperty(QTextFormat::ObjectIndex);
         if (m_next == m_source->begin()) {
-            out.setBlockFormat(in.blockFormat());
-            out.setBlockCharFormat(in.charFormat());
+            out.setBlockFormat(blockFormat);
+            out.setBlockCharFormat(blockChars);
         } else {
-            out.insertBlock(in.blockFormat(), in.charFormat());
+            out.insertBlock(blockFormat, blockChars);
         }
         if (QTextList *list = in.textList()) {
             QTextList *&copy = m_lists[list];
@@ -159,7 +164,8 @@ bool Pagination::copySome(const QElapsedTimer &clock, int budgetMs)
         }
         for (auto it = in.begin(); !it.atEnd(); ++it) {
             const QTextFragment part = it.fragment();
-            const QTextCharFormat format = part.charFormat();
+            QTextCharFormat format = part.charFormat();
+            format.clearProperty(QTextFormat::ObjectIndex);
             if (format.isImageFormat()) {
                 const QUrl name(format.toImageFormat().name());
                 if (!m_doc->resource(QTextDocument::ImageResource, name).isValid())
