@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -60,6 +62,14 @@ QList<ImageFormatAt> pictures(const QTextDocument *document)
             if (it.fragment().charFormat().isImageFormat())
                 found.append({it.fragment().charFormat().toImageFormat(), it.fragment().position()});
     return found;
+}
+
+// Chooses a file and waits for its picture.
+bool choose(PictureDialog *dialog, const QString &name)
+{
+    if (!dialog->chooseFile(name))
+        return false;
+    return QTest::qWaitFor([dialog] { return !dialog->isLoading(); }, 20000);
 }
 
 PictureDialog *openDialog(ShellFixture &f, bool fromMenu)
@@ -139,7 +149,7 @@ private slots:
 
         PictureDialog *dialog = openDialog(f, false);
         dialog->setType(0);
-        QVERIFY(dialog->chooseFile(name));
+        QVERIFY(choose(dialog, name));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblHeight"))->text(), QStringLiteral("40"));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblWidth"))->text(), QStringLiteral("64"));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblSize"))->text(), PictureFile::sizeText(bytes.size()));
@@ -187,7 +197,7 @@ private slots:
         doc->rtbText()->select(3, 4);
         PictureDialog *dialog = openDialog(f, false);
         QCOMPARE(f.window->pictures().gImageWeb(), 1);
-        QVERIFY(dialog->chooseFile(QStringLiteral("logo.gif")));
+        QVERIFY(choose(dialog, QStringLiteral("logo.gif")));
         dialog->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
         QCOMPARE(doc->document().text(),
                  QStringLiteral("<P><IMG SRC=\"%1\" HEIGHT=\"1\" WIDTH=\"1\" ALT=\"logo.gif\">text</P>").arg(gif));
@@ -198,6 +208,23 @@ private slots:
         const Element img = PictureCommands::imgElement(QStringLiteral("C:\\img\\logo.gif"), 5, 7);
         QCOMPARE(img.attributes.first().value, QStringLiteral("C:/img/logo.gif"));
         QCOMPARE(img.attributes.last().value, QStringLiteral("logo.gif"));
+    }
+
+    // A picture larger than the area scrolls in it.
+    void largePicturesScroll()
+    {
+        ShellFixture f;
+        f.writeFile(QStringLiteral("wide.png"), encoded(sample(2400, 1600), "PNG"));
+        f.window->documents().docNew();
+        PictureDialog *dialog = openDialog(f, true);
+        dialog->setType(0);
+        QVERIFY(choose(dialog, QStringLiteral("wide.png")));
+        auto *area = dialog->findChild<QScrollArea *>(QStringLiteral("picMain"));
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+        QVERIFY(area->horizontalScrollBar()->maximum() >= 2400 - area->viewport()->width());
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblWidth"))->text(), QStringLiteral("2400"));
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     }
 
     // What cannot be shown is said at once, and nothing can be inserted.
@@ -223,9 +250,9 @@ private slots:
         DocWindow *doc = f.window->documents().docNew();
         PictureDialog *dialog = openDialog(f, true);
         dialog->setType(0);
-        QVERIFY(dialog->chooseFile(QStringLiteral("good.png")));
+        QVERIFY(choose(dialog, QStringLiteral("good.png")));
         QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("cmdOk"))->isEnabled());
-        QVERIFY(dialog->chooseFile(name));
+        QVERIFY(choose(dialog, name));
         QCOMPARE(f.prompts.count(QStringLiteral("message")), 1);
         QVERIFY2(f.prompts.asked.last().text.contains(says), qPrintable(f.prompts.asked.last().text));
         QVERIFY(f.prompts.asked.last().text.contains(name));

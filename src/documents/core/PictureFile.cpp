@@ -21,6 +21,9 @@ constexpr FileType kTypes[] = {
 
 const QString kCannotRead = QStringLiteral("Soubor nelze přečíst (neexistuje, nebo k němu nemáte oprávnění):\n%1");
 const QString kNotAPicture = QStringLiteral("Soubor není obrázek, který program umí načíst (BMP, GIF, ICO, JPG, PNG):\n%1");
+const QString kTooLarge = QStringLiteral("Obrázek je příliš velký (%1 × %2 bodů), program ho načíst nedokáže:\n%3");
+// What one decoded picture may take, in megabytes: some 150 megapixels.
+constexpr int kLargestMegabytes = 600;
 const QString kCutOff = QStringLiteral("Obrázek je poškozený nebo neúplný, soubor končí dřív než obrázek:\n%1");
 
 // Whether the file holds its picture to the end. Decoders fill a cut-off
@@ -82,6 +85,12 @@ Picture load(const QString &path)
     }
     if (!complete(picture.bytes, format)) {
         picture.error = kCutOff.arg(path);
+        return picture;
+    }
+    reader.setAllocationLimit(kLargestMegabytes);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(kLargestMegabytes) * 1024 * 1024) {
+        picture.error = kTooLarge.arg(size.width()).arg(size.height()).arg(path);
         return picture;
     }
     if (!reader.read(&picture.image) || picture.image.isNull()) {

@@ -17,8 +17,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStorageInfo>
+#include <QThread>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -203,14 +206,28 @@ void PictureDialog::fileChosen()
     QListWidgetItem *item = m_files->currentItem();
     m_fileName = item ? item->text() : QString();
     m_picture = {};
-    if (!m_fileName.isEmpty()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_picture = PictureFile::load(filePath());
-        QApplication::restoreOverrideCursor();
-    }
     showPicture();
-    if (!m_picture.error.isEmpty())
-        m_prompts.message(m_picture.error, m_texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    const int generation = ++m_generation;
+    m_loading = !m_fileName.isEmpty();
+    if (!m_loading)
+        return;
+    // A photo of fifty million dots takes a second to decode: that happens
+    // beside the window, which goes on answering; a newer choice wins.
+    m_size->setText(QStringLiteral("Načítání..."));
+    auto result = std::make_shared<PictureFile::Picture>();
+    QThread *thread = QThread::create([result, path = filePath()] { *result = PictureFile::load(path); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, result, generation] {
+        if (generation != m_generation)
+            return;
+        m_loading = false;
+        m_picture = std::move(*result);
+        showPicture();
+        if (!m_picture.error.isEmpty())
+            m_prompts.message(m_picture.error, m_texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        emit pictureLoaded();
+    });
+    thread->start();
 }
 
 void PictureDialog::showPicture()

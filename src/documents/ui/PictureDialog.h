@@ -29,7 +29,8 @@ public:
     void setFolder(const QString &folder);
     QString folder() const { return m_folder; }
     void setType(int type);
-    // Chooses a file of the list by name; false when it is not listed.
+    // Chooses a file of the list by name; false when it is not listed. The
+    // picture loads in the background: pictureLoaded() says when it is there.
     bool chooseFile(const QString &name);
     QStringList listedFiles() const;
 
@@ -38,7 +39,13 @@ public:
     QString filePath() const;
     QString fileName() const { return m_fileName; }
 
+    bool isLoading() const { return m_loading; }
+
     std::function<void()> onHelp;
+
+signals:
+    // The chosen file has been read: its picture is shown, or its error said.
+    void pictureLoaded();
 
 private:
     void listFiles();
@@ -62,4 +69,6 @@ private:
     QString m_folder;
     QString m_fileName;
     PictureFile::Picture m_picture;
+    int m_generation = 0;
+    bool m_loading = false;
 };
