@@ -5,6 +5,8 @@
 #include "DocumentController.h"
 #include "DocumentPictures.h"
 #include "ElementWriter.h"
+#include "EmbeddedObjects.h"
+#include "InsertObjectDialog.h"
 #include "PictureCommands.h"
 #include "PictureDialog.h"
 #include "ShellFixture.h"
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 
 namespace {
@@ -225,6 +229,92 @@ private slots:
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblWidth"))->text(), QStringLiteral("2400"));
         dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+    }
+
+    // A file goes into the document whole, shown as its icon and name; saved
+    // as a Package object and read back, it opens from a double click.
+    void filesAreEmbeddedAsObjects()
+    {
+        ShellFixture f;
+        QByteArray bytes;
+        for (int i = 0; i < 5000; ++i)
+            bytes += char(i * 7 % 256);
+        const QString source = f.writeFile(QStringLiteral("zpráva.pdf"), bytes);
+        DocWindow *doc = f.window->documents().docNew();
+        doc->rtbText()->setText(QStringLiteral("ab"));
+        doc->rtbText()->select(1, 0);
+
+        // Cancelled, nothing changes.
+        f.window->menuItem(QStringLiteral("mFoole"))->trigger();
+        f.window->pictures().objectDialog()->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        QVERIFY(pictures(doc->document().textDocument()).isEmpty());
+
+        f.window->button(f.window->tobFormat(), QStringLiteral("ole"))->trigger();
+        InsertObjectDialog *dialog = f.window->pictures().objectDialog();
+        f.prompts.fileNames.enqueue(source);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdBrowse"))->click();
+        QCOMPARE(dialog->path(), source);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
+        QList<ImageFormatAt> found = pictures(doc->document().textDocument());
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().position, 1);
+
+        const QString rtf = f.path(QStringLiteral("objekt.rtf"));
+        QVERIFY(doc->document().save(rtf).ok());
+        const QByteArray written = f.readFile(QStringLiteral("objekt.rtf"));
+        QVERIFY(written.contains("{\\object\\objemb"));
+        QVERIFY(written.contains("{\\*\\objclass Package}"));
+        QVERIFY(written.contains("{\\result {\\pict\\pngblip"));
+
+        QVERIFY(f.window->documents().docOpen(rtf));
+        DocWindow *again = f.window->activeDocument();
+        QVERIFY(again != doc);
+        QCOMPARE(again->document().text().remove(QChar::ObjectReplacementCharacter), QStringLiteral("ab"));
+        found = pictures(again->document().textDocument());
+        QCOMPARE(found.size(), 1);
+        const auto object = EmbeddedObjects::objectOf(again->document().textDocument(), found.first().format);
+        QVERIFY(object);
+        QCOMPARE(object->name, QStringLiteral("zpráva.pdf"));
+        QCOMPARE(object->data, bytes);
+
+        // A double click on its picture hands a copy of the file to the desktop.
+        auto *view = qobject_cast<QTextEdit *>(again->rtbText()->view());
+        QVERIFY(view);
+        QTextCursor after(again->document().textDocument());
+        after.setPosition(found.first().position + 1);
+        const QRect end = view->cursorRect(after);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(end.left() - 8, end.bottom() - 8));
+        QCOMPARE(f.shell.opened.size(), 1);
+        const QString opened = f.shell.opened.first().toLocalFile();
+        QCOMPARE(QFileInfo(opened).fileName(), QStringLiteral("zpráva.pdf"));
+        QFile copy(opened);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+    }
+
+    void objectFilesThatCannotBeRead()
+    {
+        ShellFixture f;
+        DocWindow *doc = f.window->documents().docNew();
+        QVERIFY(!f.window->pictures().embedFile(f.path(QStringLiteral("není.bin"))));
+        QVERIFY(f.prompts.asked.last().text.startsWith(f.context->texts.gMsgErrNumber));
+        QVERIFY(f.prompts.asked.last().text.contains(f.context->texts.gMsgErrDescription + QLatin1Char('\n')));
+        QVERIFY(!f.window->pictures().embedFile(f.dir.path()));
+        QVERIFY(pictures(doc->document().textDocument()).isEmpty());
+    }
+
+    // Package streams come from files of others: a cut-off one is no object,
+    // and a name never leads out of the folder it is opened in.
+    void packageStreams()
+    {
+        const QByteArray stream = EmbeddedObjects::packageStream({QStringLiteral("../../tajné.txt"), "obsah"});
+        const auto whole = EmbeddedObjects::readPackage(stream);
+        QVERIFY(whole);
+        QCOMPARE(whole->name, QStringLiteral("tajné.txt"));
+        QCOMPARE(whole->data, QByteArray("obsah"));
+        for (qsizetype cut : {qsizetype(0), qsizetype(4), qsizetype(20), qsizetype(40), stream.size() - 14})
+            QVERIFY2(!EmbeddedObjects::readPackage(stream.left(cut)), qPrintable(QString::number(cut)));
+        QVERIFY(!EmbeddedObjects::readPackage(QByteArray(64, '\xff')));
     }
 
     // What cannot be shown is said at once, and nothing can be inserted.

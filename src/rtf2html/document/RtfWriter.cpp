@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "DocumentPictures.h"
+#include "EmbeddedObjects.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -298,6 +299,19 @@ private:
         m_body += '}';
     }
 
+    // A file object: the Package object that holds it, shown by its picture.
+    void writeObject(const QTextImageFormat &format, const EmbeddedObjects::FileObject &object)
+    {
+        m_body += "{\\object\\objemb\\objw" + twips(format.width()) + "\\objh" + twips(format.height())
+                  + "{\\*\\objclass Package}{\\*\\objdata\n";
+        const QByteArray hex = EmbeddedObjects::packageStream(object).toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128)
+            m_body += hex.mid(i, 128) + '\n';
+        m_body += "}{\\result ";
+        writeImage(format);
+        m_body += "}}";
+    }
+
     void writeBlock(const QTextBlock &block, bool inTable)
     {
         writeParagraphProps(block, inTable);
@@ -322,8 +336,13 @@ private:
                 openHref = href;
             }
             if (cf.isImageFormat()) {
-                for (int k = 0; k < frag.length(); ++k)
-                    writeImage(cf.toImageFormat());
+                const auto object = EmbeddedObjects::objectOf(m_doc, cf);
+                for (int k = 0; k < frag.length(); ++k) {
+                    if (object)
+                        writeObject(cf.toImageFormat(), *object);
+                    else
+                        writeImage(cf.toImageFormat());
+                }
                 continue;
             }
             m_body += "{" + charProps(cf) + ' ' + escapeText(frag.text()) + '}';
