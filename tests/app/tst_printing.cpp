@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QProgressBar>
@@ -356,6 +357,23 @@ private slots:
         const int pages = pdfPages(pdf);
         QVERIFY(pages > 50);
         QVERIFY(pdfText(pdf, pages, pages).contains(QLatin1String("6000.")));
+    }
+
+    // The text may change or go while it is copied (a reload from disk): the
+    // copy stops at what it has.
+    void sourceChangingWhileCopied()
+    {
+        auto *source = new QTextDocument;
+        source->setPlainText(numberedLines(3000));
+        Pagination pages(*source, QSizeF(11906, 16838), PageMargins{});
+        QVERIFY(!pages.layoutSome(0));
+        source->setPlainText(QStringLiteral("jiný text"));
+        QVERIFY(!pages.layoutSome(0) || pages.isLaidOut());
+        delete source;
+        QVERIFY(pages.pageCount() >= 1);
+        QImage page(pages.pageSize(96).toSize(), QImage::Format_RGB32);
+        QPainter painter(&page);
+        pages.drawPage(painter, 1, 96);
     }
 
     void marginNumbers()

@@ -119,6 +119,11 @@ Pagination::Pagination(const QTextDocument &source, QSizeF printable, PageMargin
         m_doc->setDefaultTextOption(source.defaultTextOption());
         m_next = source.begin();
         m_sourceLength = std::max(1, source.characterCount());
+        // Whatever happens to the source meanwhile (a reload from disk behind a
+        // message box), the copy stops at what it has rather than read on.
+        const auto stop = [this] { m_sourceChanged = true; };
+        m_watch[0] = QObject::connect(&source, &QTextDocument::contentsChange, stop);
+        m_watch[1] = QObject::connect(&source, &QObject::destroyed, stop);
         return;
     }
     m_doc.reset(source.clone());
@@ -140,7 +145,7 @@ bool Pagination::copySome(const QElapsedTimer &clock, int budgetMs)
     QTextCursor out(m_doc.get());
     out.movePosition(QTextCursor::End);
     int count = 0;
-    for (; m_next.isValid(); m_next = m_next.next()) {
+    for (; m_next.isValid() && !m_sourceChanged; m_next = m_next.next()) {
         if (++count % 64 == 0 && clock.elapsed() >= budgetMs)
             return false;
         const QTextBlock &in = m_next;
@@ -177,6 +182,8 @@ bool Pagination::copySome(const QElapsedTimer &clock, int budgetMs)
         m_copied = m_next.position() + m_next.length();
     }
     m_lists.clear();
+    for (const QMetaObject::Connection &c : m_watch)
+        QObject::disconnect(c);
     return true;
 }
 
@@ -205,7 +212,11 @@ void Pagination::startLayout()
     m_length = m_doc->characterCount();
 }
 
-Pagination::~Pagination() = default;
+Pagination::~Pagination()
+{
+    for (const QMetaObject::Connection &c : m_watch)
+        QObject::disconnect(c);
+}
 
 bool Pagination::layoutSome(int budgetMs)
 {

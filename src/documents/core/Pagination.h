@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QSizeF>
 #include <QTextBlock>
 #include <memory>
@@ -85,6 +86,8 @@ private:
     int m_copied = 0;
     int m_sourceLength = 1;
     QHash<QTextList *, QTextList *> m_lists;
+    QMetaObject::Connection m_watch[2];
+    bool m_sourceChanged = false;
     int m_laidTo = 0;
     int m_length = 0;
     bool m_laidOut = false;
