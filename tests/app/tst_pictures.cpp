@@ -290,6 +290,16 @@ private slots:
         QFile copy(opened);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), bytes);
+
+        // An object whose data is broken keeps its picture and is no object.
+        QByteArray broken = written;
+        const qsizetype data = broken.indexOf("\\objdata") + 9;
+        broken.replace(data, broken.indexOf('}', data) - data, "0105000002");
+        Document damaged(98);
+        QVERIFY(damaged.load(f.writeFile(QStringLiteral("broken.rtf"), broken)).ok());
+        found = pictures(damaged.textDocument());
+        QCOMPARE(found.size(), 1);
+        QVERIFY(!EmbeddedObjects::objectOf(damaged.textDocument(), found.first().format));
     }
 
     void objectFilesThatCannotBeRead()
