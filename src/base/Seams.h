@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <optional>
 
+class QPrinter;
+
 // What the font chooser of the FONT command returns: the font with its
 // effects (bold, italic, strike-out, underline) and a colour.
 struct FontChoice
@@ -53,6 +55,16 @@ public:
         Q_UNUSED(current);
         Q_UNUSED(color);
         return fontWithColor();
+    }
+    // The system's print dialog on `printer`: it chooses the printer or a PDF
+    // file, the pages and the copies there. `selection` offers printing just
+    // the selected text. False when the user cancelled; prompts that cannot
+    // print answer as if cancelled.
+    virtual bool print(QPrinter &printer, bool selection)
+    {
+        Q_UNUSED(printer);
+        Q_UNUSED(selection);
+        return false;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Seams.h"
 
+#include <QPrinter>
 #include <QQueue>
 #include <QStringList>
 
@@ -59,6 +60,33 @@ public:
     {
         asked.append({QStringLiteral("fontWithColor"), {}, {}});
         return fontChoices.isEmpty() ? std::nullopt : fontChoices.dequeue();
+    }
+
+    // Print dialog answers: each prints to a PDF file, all pages, a range or
+    // the selection; cancel when the queue is empty.
+    struct PrintAnswer
+    {
+        QString pdf;
+        int from = 0;
+        int to = 0;
+        bool selection = false;
+    };
+    QQueue<PrintAnswer> printAnswers;
+    bool print(QPrinter &printer, bool selection) override
+    {
+        asked.append({QStringLiteral("print"), selection ? QStringLiteral("selection") : QString(), {}});
+        if (printAnswers.isEmpty())
+            return false;
+        const PrintAnswer a = printAnswers.dequeue();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(a.pdf);
+        if (a.selection) {
+            printer.setPrintRange(QPrinter::Selection);
+        } else if (a.from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(a.from, a.to);
+        }
+        return true;
     }
 
     int count(const QString &kind) const

@@ -239,6 +239,7 @@ constexpr CommandRule kCommandRules[] = {
     {C::RtfToHtml, E::Document},
 
     {C::ApplyFont, E::WebMode, K::FormatOk},
+    {C::InsertImage, E::Document},
     {C::InsertOle, E::TextMode},
     {C::Bold, E::Always, K::FormatBold},
     {C::Italic, E::Always, K::FormatItalic},

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 QStringList qtNameFilters(const QList<FileFilter> &filters)
 {
@@ -144,6 +146,17 @@ private:
 };
 
 } // namespace
+
+bool QtPrompts::print(QPrinter &printer, bool selection)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange
+        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintToFile;
+    if (selection)
+        options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 std::optional<FontChoice> QtPrompts::fontWithColor()
 {

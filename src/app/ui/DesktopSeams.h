@@ -19,6 +19,7 @@ public:
     std::optional<QFont> font(const QFont &initial) override;
     std::optional<FontChoice> fontWithColor() override;
     std::optional<FontChoice> fontWithColor(const QFont &current, const QColor &color = QColor()) override;
+    bool print(QPrinter &printer, bool selection) override;
 
 private:
     QWidget *m_parent = nullptr;

@@ -15,6 +15,8 @@
 #include "OptionsDialog.h"
 #include "PanelHost.h"
 #include "PanelResize.h"
+#include "PictureCommands.h"
+#include "PrintCommands.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
 #include "SessionSettings.h"
@@ -89,6 +91,8 @@ void MainWindow::makeControllers()
     m_format = new FormatCommands(*m_active, c, *m_commands, *m_layer, *m_tobFormat, this);
     m_format->setListDialog([this] { m_web->dialogs().open(QStringLiteral("frmBullets")); });
     m_preview = new WebPreview(*m_active, c, *m_documents, this);
+    m_print = new PrintCommands(*m_active, c, *m_commands, this);
+    m_pictures = new PictureCommands(*m_active, c, *m_commands, *m_layer, this);
     new WebAssistant(*m_active, c, *static_cast<StepPanel *>(m_picStep), this);
     // The pages themselves are made when first shown.
     m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,

@@ -27,6 +27,8 @@ class StatusBar;
 class WebCommands;
 class WebPreview;
 class FormatCommands;
+class PictureCommands;
+class PrintCommands;
 
 // mdiMain: the frame around the documents. It builds its regions from the action
 // tables, makes the controllers with what each of them uses, and shows the
@@ -49,6 +51,8 @@ public:
     WebPreview &preview() { return *m_preview; }
     FormatCommands &format() { return *m_format; }
     PanelHost &panels() { return *m_panels; }
+    PrintCommands &printing() { return *m_print; }
+    PictureCommands &pictures() { return *m_pictures; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -135,6 +139,8 @@ private:
     WebPreview *m_preview = nullptr;
     FormatCommands *m_format = nullptr;
     PanelHost *m_panels = nullptr;
+    PrintCommands *m_print = nullptr;
+    PictureCommands *m_pictures = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;

@@ -1,12 +1,15 @@
 #include "RichTextBox.h"
 
 #include "Document.h"
+#include "DocumentPictures.h"
 #include "DocumentRules.h"
+#include "EmbeddedObjects.h"
 #include "PlainTextLayout.h"
 #include "RtfText.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStackedLayout>
@@ -159,6 +162,7 @@ void RichTextBox::attachView(View kind)
         m_rich->setTabChangesFocus(false);
         connect(m_rich, &QTextEdit::cursorPositionChanged, this, &RichTextBox::selChange);
         connect(m_rich, &QTextEdit::selectionChanged, this, &RichTextBox::selChange);
+        m_rich->viewport()->installEventFilter(this); // double clicks on objects
         widget = m_rich;
     }
     m_viewKind = kind;
@@ -178,6 +182,23 @@ void RichTextBox::attachView(View kind)
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick && m_rich && watched == m_rich->viewport()) {
+        // An object opens on a double click on its picture.
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const QTextCursor hit = m_rich->cursorForPosition(at);
+        for (int position : {hit.position(), hit.position() + 1}) {
+            QTextCursor c(m_document);
+            if (position < 1 || position >= m_document->characterCount())
+                continue;
+            c.setPosition(position);
+            if (const auto object = EmbeddedObjects::objectOf(m_document, c.charFormat())) {
+                c.setPosition(position - 1, QTextCursor::KeepAnchor);
+                setTextCursor(c);
+                emit objectActivated(object->name, object->data);
+                return true;
+            }
+        }
+    }
     // A hidden surface (the page shown instead) takes no keys and no input text.
     if (watched == view() && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         && isHidden())
@@ -264,6 +285,32 @@ void RichTextBox::setSelRtf(const QByteArray &rtf)
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     RtfText::insert(rtf, cursor);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void RichTextBox::insertPicture(const QImage &image, const QByteArray &encoded)
+{
+    needRichLayout();
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    QTextImageFormat format;
+    format.merge(cursor.charFormat());
+    format.setName(DocumentPictures::add(m_document, image, encoded));
+    format.setWidth(image.width());
+    format.setHeight(image.height());
+    cursor.insertImage(format);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void RichTextBox::insertObject(const QImage &picture, const QString &name, const QByteArray &data)
+{
+    needRichLayout();
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    QTextImageFormat format = EmbeddedObjects::add(m_document, picture, {name, data});
+    cursor.insertImage(format);
     cursor.endEditBlock();
     setTextCursor(cursor);
 }

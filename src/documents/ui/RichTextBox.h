@@ -9,6 +9,7 @@
 #include <optional>
 
 class Document;
+class QImage;
 class QKeyEvent;
 class QMimeData;
 class QPlainTextEdit;
@@ -55,6 +56,13 @@ public:
     // What every copy of the selection puts on the clipboard (keys, menus,
     // the view's own menu, dragging): RTF for word processors and plain text.
     QMimeData *selectionMimeData() const;
+    // Puts a picture in place of the selection, at its natural size, as one
+    // step. `encoded` is the file it came from (PNG or JPEG), which saving
+    // then writes as it is.
+    void insertPicture(const QImage &image, const QByteArray &encoded = QByteArray());
+    // Embeds a file as an object shown by `picture`, in place of the
+    // selection, as one step. A double click on it sends objectActivated().
+    void insertObject(const QImage &picture, const QString &name, const QByteArray &data);
     // Rewrites the whole text as plain text in one undoable step.
     void replaceText(const QString &text);
     // Gives the whole text `base` and then each run its own format, text
@@ -123,6 +131,8 @@ public:
 signals:
     // After the caret or the selection moved.
     void selChange();
+    // An embedded file was double-clicked.
+    void objectActivated(const QString &name, const QByteArray &data);
     // A key, before the control acts on it. Set *handled to consume it.
     void keyDown(QKeyEvent *event, bool *handled);
     // A typed character, before it is inserted. The handler may replace the

@@ -22,7 +22,7 @@ const Table &commands()
         // Destinations whose content is never document text.
         add(t, {u"stylesheet", u"header", u"headerl", u"headerr", u"headerf", u"footer", u"footerl",
                 u"footerr", u"footerf", u"footnote", u"annotation", u"atnid", u"atnauthor", u"atndate", u"atnref",
-                u"xe", u"tc", u"tcn", u"txe", u"rxe", u"bkmkstart", u"bkmkend", u"objdata", u"objclass",
+                u"xe", u"tc", u"tcn", u"txe", u"rxe", u"bkmkstart", u"bkmkend",
                 u"objname", u"revtbl", u"rsidtbl", u"generator", u"filetbl", u"themedata",
                 u"colorschememapping", u"latentstyles", u"datastore", u"xmlnstbl", u"mmathpr", u"pgdsctbl",
                 u"nonshppict", u"template", u"docvar", u"private", u"pntxta", u"pntxtb", u"shpinst", u"sp",
@@ -47,6 +47,8 @@ const Table &commands()
         add(t, {u"ud"}, Cmd::Ud);
         add(t, {u"object"}, Cmd::Object);
         add(t, {u"result"}, Cmd::Result);
+        add(t, {u"objdata"}, Cmd::ObjData);
+        add(t, {u"objclass"}, Cmd::ObjClass);
         add(t, {u"info"}, Cmd::Info);
         add(t, {u"title"}, Cmd::Title);
         add(t, {u"listtable"}, Cmd::ListTable);

@@ -11,7 +11,7 @@ enum class Cmd : unsigned char {
     None,
     // destinations: they act only as the first word of their group
     Rtf, Skip, FontTable, ColorTable, Pict, ListText, Pn, Body, FldRslt, Field, FldInst, Upr, Ud, Object,
-    Result, Info, Title, ListTable, ListOverrideTable,
+    ObjData, ObjClass, Result, Info, Title, ListTable, ListOverrideTable,
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin, DefLang, Lang,
     // text flow

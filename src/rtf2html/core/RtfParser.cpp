@@ -101,6 +101,7 @@ void RtfParser::groupOpen()
     RtfGroup g = m_stack.back();
     g.first = true;
     g.ignorable = false;
+    g.object = false;
     if (g.onlyResult) {
         // {\upr{ansi text}{\*\ud{unicode text}}}: only the Unicode copy is read.
         g.onlyResult = false;
@@ -143,6 +144,11 @@ void RtfParser::openDestination(Cmd cmd)
         if (m_stack.size() > 2 && m_stack[m_stack.size() - 2].onlyResult)
             g.dest = m_stack[m_stack.size() - 2].dest;
         return;
+    case Cmd::ObjData:
+    case Cmd::ObjClass:
+        if (m_stack.size() > 2 && m_stack[m_stack.size() - 2].object && m_stack[m_stack.size() - 2].dest == RtfDest::Text)
+            g.dest = RtfDest::ObjectData;
+        return;
     default:
         break;
     }
@@ -167,8 +173,11 @@ void RtfParser::openDestination(Cmd cmd)
     case Cmd::ListOverrideTable: g.dest = textOr(RtfDest::ListOverrides); break;
     case Cmd::Info: g.dest = textOr(RtfDest::Info); break;
     case Cmd::Title: g.dest = parent == RtfDest::Info ? RtfDest::Title : RtfDest::Skip; break;
-    case Cmd::Upr:
-    case Cmd::Object: g.onlyResult = true; break;
+    case Cmd::Upr: g.onlyResult = true; break;
+    case Cmd::Object:
+        g.onlyResult = true;
+        g.object = true;
+        break;
     default: break; // the group goes on in its parent's destination
     }
 }
@@ -271,8 +280,8 @@ void RtfParser::text(QStringView text)
     const RtfDest dest = contentArrives();
     if (dest == RtfDest::Skip)
         return;
-    if (dest == RtfDest::Picture) {
-        m_handler->characters(text, true); // hex digits, never decoded
+    if (dest == RtfDest::Picture || dest == RtfDest::ObjectData) {
+        m_handler->characters(text, true); // hex digits or a class name, never decoded
         return;
     }
     if (m_skip > 0) {
@@ -311,7 +320,7 @@ void RtfParser::text(QStringView text)
 void RtfParser::hex(int byte)
 {
     const RtfDest dest = contentArrives();
-    if (dest == RtfDest::Skip || dest == RtfDest::Picture)
+    if (dest == RtfDest::Skip || dest == RtfDest::Picture || dest == RtfDest::ObjectData)
         return; // a picture's data is its hex digits, never escapes
     if (m_skip > 0) {
         --m_skip;

@@ -16,6 +16,7 @@ enum class RtfDest : unsigned char {
     FontTable,        // read by the parser itself
     ColorTable,       // read by the parser itself
     Picture,          // \pict: hex digits as characters, \bin data as binary()
+    ObjectData,       // \objclass and \objdata of an \object: characters undecoded
     ListText,         // the rendered number or bullet of a list item (\listtext, \pntext)
     ListNumbering,    // the old paragraph numbering (\pn)
     ListTable,        // \listtable
@@ -32,6 +33,7 @@ struct RtfGroup
     bool first = true;       // nothing read in the group yet (destination words count only here)
     bool ignorable = false;  // \* seen
     bool onlyResult = false; // \upr, \object: children are skipped unless they are \ud / \result
+    bool object = false;     // \object: its \objclass and \objdata are read too
     int uc = 1;              // characters of fallback after \uN
     int font = -1;           // \fN in force, -1 for none
 };

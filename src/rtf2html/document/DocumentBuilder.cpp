@@ -1,5 +1,6 @@
 #include "DocumentBuilder.h"
 
+#include "EmbeddedObjects.h"
 #include "Formats.h"
 
 #include <QTextBlock>
@@ -55,12 +56,38 @@ void DocumentBuilder::groupClosed(const RtfGroup &)
         if (m_parser.group().dest == RtfDest::Text && !parent.hidden) {
             m_tables.enterContext(parent.para.intbl);
             m_picture.insert(m_doc, m_cursor, parent.format);
+            if (m_inObject)
+                attachObject();
         } else {
             m_picture.discard();
         }
         break;
+    case Kind::Object:
+        m_inObject = false;
+        break;
+    case Kind::ObjClass:
+    case Kind::ObjData:
     case Kind::None: break;
     }
+}
+
+// The picture just inserted shows the object being read: a file packed in a
+// Package object becomes an object of the document.
+void DocumentBuilder::attachObject()
+{
+    if (m_objClass.trimmed() != "Package")
+        return;
+    const auto object = EmbeddedObjects::readPackage(QByteArray::fromHex(m_objData));
+    if (!object)
+        return;
+    QTextCursor image(m_cursor);
+    QTextImageFormat format = image.charFormat().toImageFormat();
+    if (!format.isValid())
+        return;
+    EmbeddedObjects::attach(m_doc, format, *object);
+    image.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    image.setCharFormat(format);
+    m_inObject = false; // one picture per object
 }
 
 void DocumentBuilder::control(const RtfCommands::Entry &entry, bool hasParam, int p)
@@ -84,6 +111,14 @@ void DocumentBuilder::control(const RtfCommands::Entry &entry, bool hasParam, in
         }
         return;
     case Cmd::ListText: m_lists.listTextOpened(); return;
+    case Cmd::Object:
+        state.kind = Kind::Object;
+        m_inObject = true;
+        m_objClass.clear();
+        m_objData.clear();
+        return;
+    case Cmd::ObjClass: state.kind = Kind::ObjClass; return;
+    case Cmd::ObjData: state.kind = Kind::ObjData; return;
     case Cmd::Pn: state.kind = Kind::Pn; return;
     default:
         if (RtfCommands::isDestination(entry.cmd))
@@ -132,6 +167,12 @@ void DocumentBuilder::characters(QStringView chars, bool)
     case RtfDest::ListText: m_lists.listText(chars); return;
     case RtfDest::FieldInstruction: m_fields.instruction(chars); return;
     case RtfDest::Picture: m_picture.hexDigits(chars); return;
+    case RtfDest::ObjectData:
+        if (m_stack.last().kind == Kind::ObjData)
+            m_objData += chars.toLatin1();
+        else if (m_stack.last().kind == Kind::ObjClass)
+            m_objClass += chars.toLatin1();
+        return;
     default: return;
     }
 }

@@ -39,6 +39,7 @@ private:
     void flushText();
     void paragraph();
     void finishParagraph(const RtfImport::Para &para);
+    void attachObject();
 
     QTextDocument *m_doc;
     QTextCursor m_cursor;
@@ -53,5 +54,9 @@ private:
     ListBuilder m_lists;
     TableBuilder m_tables;
     PictureBuilder m_picture;
+    // The \object being read: its class and its data's hex digits.
+    bool m_inObject = false;
+    QByteArray m_objClass;
+    QByteArray m_objData;
     Fields m_fields;
 };

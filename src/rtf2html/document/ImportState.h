@@ -24,7 +24,7 @@ struct Para
 struct GroupState
 {
     // The group whose closing finishes something.
-    enum class Kind : quint8 { None, Pn, List, Field, Pict };
+    enum class Kind : quint8 { None, Pn, List, Field, Pict, Object, ObjClass, ObjData };
 
     QTextCharFormat format;
     Para para;

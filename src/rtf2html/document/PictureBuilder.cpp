@@ -1,5 +1,7 @@
 #include "PictureBuilder.h"
 
+#include "DocumentPictures.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -7,7 +9,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <atomic>
 
 namespace {
 
@@ -36,12 +37,10 @@ void PictureBuilder::insert(QTextDocument *document, QTextCursor &cursor, const 
     const QSizeF size = m_data.displaySize(image.isNull() ? QSizeF() : QSizeF(image.size()));
     const double width = size.width();
     const double height = size.height();
-    if (image.isNull())
+    const bool drawn = !image.isNull();
+    if (!drawn)
         image = placeholderImage(width > 0 ? int(width) : 32, height > 0 ? int(height) : 32);
-    // Unique in the process, so pasted pictures never clash with the target's.
-    static std::atomic<int> counter{0};
-    const QString name = QStringLiteral("rtfimage://%1").arg(++counter);
-    document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    const QString name = DocumentPictures::add(document, image, drawn ? bytes : QByteArray());
     QTextImageFormat format;
     format.merge(charFormat);
     format.setName(name);

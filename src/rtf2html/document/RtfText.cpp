@@ -1,6 +1,7 @@
 #include "RtfText.h"
 
 #include "DocumentBuilder.h"
+#include "DocumentPictures.h"
 #include "RtfWriter.h"
 
 #include <QTextBlock>
@@ -32,6 +33,7 @@ void copyImages(const QTextDocument *from, QTextDocument *to)
         const QVariant v = from->resource(QTextDocument::ImageResource, url);
         if (v.isValid())
             to->addResource(QTextDocument::ImageResource, url, v);
+        DocumentPictures::keep(to, name, DocumentPictures::encoded(from, name));
     }
 }
 
@@ -87,6 +89,7 @@ void insert(const QByteArray &rtf, QTextCursor &cursor)
     for (const QString &name : imageNames(&part)) {
         const QUrl url(name);
         target->addResource(QTextDocument::ImageResource, url, part.resource(QTextDocument::ImageResource, url));
+        DocumentPictures::keep(target, name, DocumentPictures::encoded(&part, name));
     }
     cursor.insertFragment(all.selection());
 }

@@ -1,10 +1,13 @@
 #include "RtfWriter.h"
 
 #include "CodePage.h"
+#include "DocumentPictures.h"
+#include "EmbeddedObjects.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QPixmap>
 #include <QTextBlock>
@@ -263,24 +266,50 @@ private:
         return props;
     }
 
+    // A PNG or JPEG picture goes out in the bytes it came in; any other is
+    // made a PNG.
     void writeImage(const QTextImageFormat &format)
     {
-        const QImage image = imageOf(m_doc, format.name());
-        if (image.isNull())
-            return;
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        const double width = format.width() > 0 ? format.width() : image.width();
-        const double height = format.height() > 0 ? format.height() : image.height();
-        m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
-                  + QByteArray::number(image.height()) + "\\picwgoal" + twips(width) + "\\pichgoal" + twips(height)
-                  + "\n";
-        const QByteArray hex = png.toHex();
+        QByteArray data = DocumentPictures::encoded(m_doc, format.name());
+        const DocumentPictures::Encoding kind = DocumentPictures::encodingOf(data);
+        QSize size;
+        if (kind != DocumentPictures::Encoding::None) {
+            QBuffer in(&data);
+            size = QImageReader(&in).size();
+        }
+        if (!size.isValid()) {
+            const QImage image = imageOf(m_doc, format.name());
+            if (image.isNull())
+                return;
+            data.clear();
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            size = image.size();
+        }
+        const bool jpeg = DocumentPictures::encodingOf(data) == DocumentPictures::Encoding::Jpeg;
+        const double width = format.width() > 0 ? format.width() : size.width();
+        const double height = format.height() > 0 ? format.height() : size.height();
+        m_body += QByteArray(jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip") + "\\picw" + QByteArray::number(size.width())
+                  + "\\pich" + QByteArray::number(size.height()) + "\\picwgoal" + twips(width) + "\\pichgoal"
+                  + twips(height) + "\n";
+        const QByteArray hex = data.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128)
             m_body += hex.mid(i, 128) + '\n';
         m_body += '}';
+    }
+
+    // A file object: the Package object that holds it, shown by its picture.
+    void writeObject(const QTextImageFormat &format, const EmbeddedObjects::FileObject &object)
+    {
+        m_body += "{\\object\\objemb\\objw" + twips(format.width()) + "\\objh" + twips(format.height())
+                  + "{\\*\\objclass Package}{\\*\\objdata\n";
+        const QByteArray hex = EmbeddedObjects::packageStream(object).toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128)
+            m_body += hex.mid(i, 128) + '\n';
+        m_body += "}{\\result ";
+        writeImage(format);
+        m_body += "}}";
     }
 
     void writeBlock(const QTextBlock &block, bool inTable)
@@ -307,8 +336,13 @@ private:
                 openHref = href;
             }
             if (cf.isImageFormat()) {
-                for (int k = 0; k < frag.length(); ++k)
-                    writeImage(cf.toImageFormat());
+                const auto object = EmbeddedObjects::objectOf(m_doc, cf);
+                for (int k = 0; k < frag.length(); ++k) {
+                    if (object)
+                        writeObject(cf.toImageFormat(), *object);
+                    else
+                        writeImage(cf.toImageFormat());
+                }
                 continue;
             }
             m_body += "{" + charProps(cf) + ' ' + escapeText(frag.text()) + '}';

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Pagination.h"
+#include "PrintPreview.h"
+#include "PrintSetupDialog.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class ActiveDocument;
+class CommandRegistry;
+class DocWindow;
+class QPrinter;
+class QWidget;
+struct AppContext;
+
+// Print setup, print preview and printing of the active document. One printer
+// serves the whole run, so the printer, paper and settings chosen in the print
+// dialog stay chosen, and the preview cuts pages as that printer will.
+class PrintCommands : public QObject
+{
+    Q_OBJECT
+public:
+    PrintCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, QWidget *window);
+    ~PrintCommands() override;
+
+    // frmPrintSetup; its Print button prints afterwards with the margins of before.
+    void printSetup();
+    // frmPrintPreview over the active document; its Print button prints when it closes.
+    void DocPreview();
+    // The print dialog, then the pages it asks for.
+    void DocPrint();
+    // Prints `doc` after asking the print dialog; false when nothing was printed.
+    bool DocPrintProc(DocWindow *doc);
+
+    // The pages of `doc` with the shell's margins on the run's printer;
+    // `selectionOnly` keeps just the selected text.
+    std::unique_ptr<Pagination> paginate(DocWindow *doc, bool selectionOnly = false);
+    QPrinter &printer();
+
+    // The open dialogs, for whoever drives them (keys, tests).
+    PrintSetupDialog *setupDialog() const { return m_setup; }
+    PrintPreview *previewWindow() const { return m_preview; }
+
+private:
+    PageMargins margins() const;
+    void message(const QString &text);
+
+    ActiveDocument &m_active;
+    AppContext &m_context;
+    QWidget *m_window;
+    std::unique_ptr<QPrinter> m_printer;
+    QPointer<PrintSetupDialog> m_setup;
+    QPointer<PrintPreview> m_preview;
+};
