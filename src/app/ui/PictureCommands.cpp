@@ -165,8 +165,9 @@ void PictureCommands::apply()
     } else {
         // The selection goes back in after the tag.
         RichTextSink sink(*text);
-        const Element img = imgElement(m_dialog->filePath(), picture.image.height(), picture.image.width());
-        m_layer.insert(sink, ElementWriter::templ(img) + QStringLiteral("{S}"));
+        Element img = imgElement(m_dialog->filePath(), picture.image.height(), picture.image.width());
+        img.placement = Placement::InFront;
+        m_layer.insertElement(sink, img);
     }
     text->setFocus();
 }
