@@ -7,7 +7,10 @@
 #include "WebManualPanel.h"
 #include "WebStandards.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -208,6 +211,28 @@ private slots:
         QCOMPARE(doc->rtbText()->selColor(), f.context->editor.color(ColorCode::HTMLAttribute));
         doc->rtbText()->select(7, 1);
         QCOMPARE(doc->rtbText()->selColor(), f.context->editor.color(ColorCode::HTMLValue));
+    }
+
+    // The help button opens the manual of the chosen language, the one the Help
+    // menu opens too.
+    void helpButtonOpensTheLanguagesManual()
+    {
+        ShellFixture f;
+        copyFixture(f, QStringLiteral("HTML"));
+        WebManualPanel *page = showPage(f);
+        auto *combo = page->findChild<QComboBox *>(QStringLiteral("cboWebManual"));
+        auto *help = page->findChild<QToolButton *>(QStringLiteral("cmdWebHelp"));
+        QVERIFY(combo && help && combo->count() == 6);
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString manual = QStringLiteral("help/") + combo->itemText(i).toLower() + QStringLiteral("/index.htm");
+            QDir().mkpath(QFileInfo(f.path(manual)).path());
+            QVERIFY2(QFile::copy(QStringLiteral(VORNA_SOURCE_DIR "/") + manual, f.path(manual)), qPrintable(manual));
+            combo->setCurrentIndex(i);
+            help->click();
+            QCOMPARE(f.shell.opened.size(), i + 1);
+            QCOMPARE(f.shell.opened.last(), QUrl::fromLocalFile(f.path(manual)));
+        }
+        QCOMPARE(f.prompts.count(QStringLiteral("message")), 0);
     }
 
     void missingListSaysWhichFile()

@@ -76,7 +76,9 @@ WebManualPanel::WebManualPanel(const PanelServices &services, QWidget *parent)
     connect(m_combo, &QComboBox::textActivated, this, &WebManualPanel::load);
     connect(m_help, &QToolButton::clicked, this, [this] {
         const QString l = m_combo->currentText();
-        const QString folder = QStringLiteral("help/") + l + QLatin1Char('/');
+        // The manuals' folders are in lower case ("help/asp/"), as the Help menu
+        // names them; file names keep the language's own spelling.
+        const QString folder = QStringLiteral("help/") + l.toLower() + QLatin1Char('/');
         const AppContext &c = m_services.context;
         ShowHelp({folder + l + QStringLiteral(".chm"), folder + QStringLiteral("index.htm"), folder + l + QStringLiteral(".hlp"),
                   folder + l + QStringLiteral(".pdf")},
