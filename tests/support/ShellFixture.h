@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "MainWindow.h"
+#include "RichTextBox.h"
 #include "ScriptedSeams.h"
 
 #include <QTemporaryDir>
@@ -56,3 +57,18 @@ struct ShellFixture
         return file.readAll();
     }
 };
+
+// Sets a surface's text written with "|" for the caret or "[...]" for the selection.
+inline void setMarkedText(RichTextBox &box, const QString &marked)
+{
+    QString text = marked;
+    const qsizetype open = text.indexOf(u'[');
+    const qsizetype close = text.indexOf(u']');
+    const qsizetype caret = text.indexOf(u'|');
+    text.remove(u'[').remove(u']').remove(u'|');
+    box.setText(text);
+    if (open >= 0)
+        box.select(int(open), int(close - open - 1));
+    else
+        box.select(int(caret), 0);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeStyle.h"
 #include "TextSink.h"
 
 #include <QList>
@@ -86,3 +87,50 @@ public:
 private:
     Look m_look{Qt::black, false};
 };
+
+// A document written as text with "|" for the caret or "[...]" for the selection.
+inline TextBufferSink documentOf(const QString &marked)
+{
+    QString text = marked;
+    const qsizetype open = text.indexOf(u'[');
+    if (open >= 0) {
+        const qsizetype close = text.indexOf(u']');
+        text.remove(close, 1).remove(open, 1);
+        TextBufferSink sink(text);
+        sink.select(open, close - open - 1);
+        return sink;
+    }
+    const qsizetype caret = text.indexOf(u'|');
+    text.remove(caret, 1);
+    TextBufferSink sink(text);
+    sink.select(caret, 0);
+    return sink;
+}
+
+// The sink's text marked the same way.
+inline QString marked(const TextBufferSink &sink)
+{
+    QString text = sink.text;
+    if (sink.selLength > 0)
+        return text.insert(sink.selStart + sink.selLength, u']').insert(sink.selStart, u'[');
+    return text.insert(sink.selStart, u'|');
+}
+
+// The runs of the sink as "{tag}<A{attr} HREF=..." by the kinds of their looks.
+inline QString lookKinds(const TextBufferSink &sink, const EditorSettings &colors)
+{
+    const std::pair<const char *, CodeStyle::Kind> known[] = {
+        {"{tag}", CodeStyle::Kind::Tag}, {"{attr}", CodeStyle::Kind::Attribute},
+        {"{value}", CodeStyle::Kind::Value}, {"{plain}", CodeStyle::Kind::Plain}};
+    QString out;
+    for (const auto &[text, look] : sink.runs()) {
+        QString name = QStringLiteral("{?}");
+        for (const auto &[mark, kind] : known) {
+            const CodeStyle::Look l = CodeStyle::look(kind, colors);
+            if (TextBufferSink::Look{l.color, l.bold} == look)
+                name = QLatin1String(mark);
+        }
+        out += name + text;
+    }
+    return out;
+}

@@ -54,19 +54,7 @@ class TestFormDialogs : public QObject
         if (colour)
             f->window->modes().dWebColorCode();
     }
-    void setDocument(const QString &marked)
-    {
-        QString text = marked;
-        const qsizetype open = text.indexOf(u'[');
-        const qsizetype close = text.indexOf(u']');
-        const qsizetype caret = text.indexOf(u'|');
-        text.remove(u'[').remove(u']').remove(u'|');
-        box->setText(text);
-        if (open >= 0)
-            box->select(int(open), int(close - open - 1));
-        else
-            box->select(int(caret), 0);
-    }
+    void setDocument(const QString &marked) { setMarkedText(*box, marked); }
     // "tobForm/select" or a menu item "mHFselect": the dialog it shows.
     QDialog *open(const QString &entry)
     {

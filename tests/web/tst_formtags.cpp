@@ -63,33 +63,6 @@ const TagForm &formNamed(const QString &name)
     qFatal("no form %s", qPrintable(name));
 }
 
-// "[sel]" or "|" marks the selection or the caret.
-TextBufferSink documentOf(const QString &marked)
-{
-    QString text = marked;
-    const qsizetype open = text.indexOf(u'[');
-    if (open >= 0) {
-        const qsizetype close = text.indexOf(u']');
-        text.remove(close, 1).remove(open, 1);
-        TextBufferSink sink(text);
-        sink.select(open, close - open - 1);
-        return sink;
-    }
-    const qsizetype caret = text.indexOf(u'|');
-    text.remove(caret, 1);
-    TextBufferSink sink(text);
-    sink.select(caret, 0);
-    return sink;
-}
-
-QString marked(const TextBufferSink &sink)
-{
-    QString text = sink.text;
-    if (sink.selLength > 0)
-        return text.insert(sink.selStart + sink.selLength, u']').insert(sink.selStart, u'[');
-    return text.insert(sink.selStart, u'|');
-}
-
 QString textOf(const QList<Piece> &pieces)
 {
     QString out;
@@ -108,24 +81,7 @@ class TestFormTags : public QObject
     ShellState m_shell;
     ScriptedPrompts m_prompts;
 
-    // The runs of the sink as "{tag}<A{attr} HREF=..." by the kinds of their looks.
-    QString kinds(const TextBufferSink &sink) const
-    {
-        const std::pair<const char *, CodeStyle::Kind> known[] = {
-            {"{tag}", CodeStyle::Kind::Tag}, {"{attr}", CodeStyle::Kind::Attribute},
-            {"{value}", CodeStyle::Kind::Value}, {"{plain}", CodeStyle::Kind::Plain}};
-        QString out;
-        for (const auto &[text, look] : sink.runs()) {
-            QString name = QStringLiteral("{?}");
-            for (const auto &[mark, kind] : known) {
-                const CodeStyle::Look l = CodeStyle::look(kind, m_colors);
-                if (TextBufferSink::Look{l.color, l.bold} == look)
-                    name = QLatin1String(mark);
-            }
-            out += name + text;
-        }
-        return out;
-    }
+    QString kinds(const TextBufferSink &sink) const { return lookKinds(sink, m_colors); }
 
     // A box's content as the document gets it: the framing around the box's
     // text, which here is plain.

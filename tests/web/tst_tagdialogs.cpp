@@ -51,20 +51,7 @@ class TestTagDialogs : public QObject
         if (colour)
             f->window->modes().dWebColorCode();
     }
-    // A document written with "|" for the caret or "[...]" for the selection.
-    void setDocument(const QString &marked)
-    {
-        QString text = marked;
-        const qsizetype open = text.indexOf(u'[');
-        const qsizetype close = text.indexOf(u']');
-        const qsizetype caret = text.indexOf(u'|');
-        text.remove(u'[').remove(u']').remove(u'|');
-        box->setText(text);
-        if (open >= 0)
-            box->select(int(open), int(close - open - 1));
-        else
-            box->select(int(caret), 0);
-    }
+    void setDocument(const QString &marked) { setMarkedText(*box, marked); }
     QDialog *dialog(const char *name) const { return f->window->findChild<QDialog *>(QLatin1String(name)); }
     QDialog *openFromBar(const char *key, const char *name)
     {
