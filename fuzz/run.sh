@@ -13,7 +13,7 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(ini_fuzz textfile_fuzz codepage_fuzz recolouring_fuzz compression_fuzz
-           snippet_fuzz namedays_fuzz helpsections_fuzz linklists_fuzz ftplisting_fuzz rtf_fuzz)
+           snippet_fuzz namedays_fuzz helpsections_fuzz linklists_fuzz ftplisting_fuzz webstandards_fuzz rtf_fuzz)
 fi
 
 cc="${CC:-clang-14}"

@@ -12,4 +12,5 @@ set(VORNA_FUZZ_TARGETS
   helpsections_fuzz:vorna_web_core
   linklists_fuzz:vorna_web_core
   ftplisting_fuzz:vorna_ftp_core
+  webstandards_fuzz:vorna_panels_core
 )
