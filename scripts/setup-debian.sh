@@ -7,7 +7,9 @@ packages=(
   qt6-webengine-dev qt6-declarative-dev qt6-translations-l10n libcurl4-openssl-dev
   xvfb xauth x11-utils dbus-x11 fonts-dejavu-core
   python3 python3-pyftpdlib python3-openssl poppler-utils
-  dict-freedict-eng-ces dict-freedict-ces-eng dict-freedict-deu-eng
+  dict-freedict-eng-ces dict-freedict-ces-eng dict-freedict-deu-eng dict-freedict-eng-deu
+  libhunspell-dev hunspell-cs hunspell-en-us hunspell-de-de libtidy-dev
+  fonts-liberation2 libwmf-bin
 )
 missing=()
 for p in "${packages[@]}"; do
