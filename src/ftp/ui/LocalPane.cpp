@@ -2,9 +2,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
+#include <QFileSystemWatcher>
 #include <QListWidget>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -14,6 +17,8 @@ LocalPane::LocalPane(QWidget *parent)
     , m_dirs(new QTreeView(this))
     , m_model(new QFileSystemModel(this))
     , m_files(new QListWidget(this))
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_relist(new QTimer(this))
 {
     m_drives->setObjectName(QStringLiteral("Drive1"));
     m_drives->setAccessibleName(QStringLiteral("Disk"));
@@ -34,6 +39,11 @@ LocalPane::LocalPane(QWidget *parent)
     layout->addWidget(m_drives);
     layout->addWidget(m_dirs, 1);
     layout->addWidget(m_files, 1);
+
+    m_relist->setSingleShot(true);
+    m_relist->setInterval(100);
+    connect(m_relist, &QTimer::timeout, this, &LocalPane::refresh);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_relist, qOverload<>(&QTimer::start));
 
     fillDrives();
     connect(m_drives, &QComboBox::activated, this, &LocalPane::chooseDrive);
@@ -90,8 +100,22 @@ QString LocalPane::selectedFile() const
     return item && item->isSelected() ? item->text() : QString();
 }
 
+bool LocalPane::event(QEvent *event)
+{
+    // A folder the watcher cannot follow (too many watches, a network mount)
+    // is listed again whenever the window comes back to the front.
+    if (event->type() == QEvent::WindowActivate && !m_folder.isEmpty())
+        refresh();
+    return QWidget::event(event);
+}
+
 void LocalPane::refresh()
 {
+    if (!m_watcher->directories().contains(m_folder)) {
+        if (!m_watcher->directories().isEmpty())
+            m_watcher->removePaths(m_watcher->directories());
+        m_watcher->addPath(m_folder);
+    }
     const QString selected = selectedFile();
     m_files->clear();
     m_files->addItems(QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name));

@@ -4,11 +4,15 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QFileSystemWatcher;
+class QTimer;
 class QListWidget;
 class QTreeView;
 
 // The local side of the FTP window: Drive1 (the mounted file systems), Dir1
-// (their folders as a tree) and File1 (the files of the chosen folder).
+// (their folders as a tree) and File1 (the files of the chosen folder). File1
+// follows its folder: files other programs create, rename or remove show up
+// without a click.
 class LocalPane : public QWidget
 {
     Q_OBJECT
@@ -23,6 +27,9 @@ public:
     // Lists File1 again (after a download).
     void refresh();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void chooseDrive(int index);
     void fillDrives();
@@ -31,5 +38,8 @@ private:
     QTreeView *m_dirs;
     QFileSystemModel *m_model;
     QListWidget *m_files;
+    QFileSystemWatcher *m_watcher;
+    // Many changes at once (a program unpacking files) list the folder once.
+    QTimer *m_relist;
     QString m_folder;
 };
