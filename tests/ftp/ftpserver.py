@@ -6,7 +6,8 @@ until it is killed. Kinds:
   plain    - the folder given as --root, user/password login
   tls      - the same, with explicit TLS (AUTH TLS) and the given certificate
   hostile  - lists names that try to leave the client's folder
-  stall    - sends the first part of every download, then stops sending
+  stall    - sends the first part of every download, then stops sending;
+             takes uploads slowly (about 1 MB/s)
   silent   - accepts connections and never answers (a dead server)
 With --make-cert FILE it writes a self-signed certificate and key for
 127.0.0.1 into FILE and exits.
@@ -26,6 +27,7 @@ HOSTILE = [
     (b"../evil", False),
     (b"a/b", False),
     (b"..\\back", False),
+    (b"tab\there.txt", False),
     (b"line\nbreak.txt", False),
     (b"\x1b[31mred", False),
     (b"..", True),
@@ -67,12 +69,28 @@ class StallingFile:
         self.real.close()
 
 
+class SlowFile:
+    # Stores what arrives, a little at a time: an upload can be cancelled midway.
+    def __init__(self, real):
+        self.real = real
+        self.name = real.name
+        self.closed = False
+
+    def write(self, data):
+        time.sleep(0.05)
+        return self.real.write(data)
+
+    def close(self):
+        self.closed = True
+        self.real.close()
+
+
 class StallingFS(AbstractedFS):
     def open(self, filename, mode):
         f = super().open(filename, mode)
         if "r" in mode:
             return StallingFile(f)
-        return f
+        return SlowFile(f)
 
 
 def patient_tls_dtp():

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +43,13 @@ class TestFrmFtp : public QObject
             return dlg.findChild<T *>(QString::fromLatin1(name));
         }
         void click(const char *name) { w<QAbstractButton>(name)->click(); }
+        // The answers the next message boxes get, in order.
+        void answer(std::initializer_list<Prompts::Answer> answers)
+        {
+            prompts.answers.clear();
+            for (Prompts::Answer a : answers)
+                prompts.answers.enqueue(a);
+        }
         void type(const char *name, const QString &text) { w<QLineEdit>(name)->setText(text); }
         bool idle(int ms = 20000)
         {
@@ -119,7 +127,11 @@ private slots:
     void hostileNamesStayInTheLocalFolder();
     void stalledDownloadCancels();
     void disconnectDuringATransfer();
+    void cancelledUploadOffersToRemoveThePartialFile_data();
+    void cancelledUploadOffersToRemoveThePartialFile();
+    void selfSignedCertificate();
     void fiftyThousandEntries();
+    void localListFollowsTheFolder();
     void menuOpensTheWindow();
 };
 
@@ -340,11 +352,17 @@ void TestFrmFtp::connectFailures()
     win.login(server);
     win.type("txtPassword", password);
     win.w<QCheckBox>("chkTls")->setChecked(kind == u"tls");
+    // A certificate nothing vouches for is shown first; refused, the failure is reported.
+    if (kind == u"tls")
+        win.prompts.answers.enqueue(Prompts::Answer::No);
     win.prompts.answers.enqueue(Prompts::Answer::Ok);
     win.prompts.answers.enqueue(answerYes ? Prompts::Answer::Yes : Prompts::Answer::No);
     win.click("cmdConnect");
     QVERIFY(win.idle());
-    QCOMPARE(win.messages(), expected);
+    QStringList messages = win.messages();
+    if (kind == u"tls")
+        QVERIFY(messages.takeFirst().contains(QStringLiteral("Důvěřovat tomuto certifikátu a připojit se?")));
+    QCOMPARE(messages, expected);
     QCOMPARE(win.prompts.asked.last().buttons, Prompts::Buttons::YesNo);
     QCOMPARE(win.prompts.asked.last().title, QStringLiteral("Kalvi Text Editor"));
     for (const QString &text : win.messages())
@@ -393,21 +411,42 @@ void TestFrmFtp::hostileNamesStayInTheLocalFolder()
     QVERIFY(win.connectTo(server));
     QTreeWidgetItem *root = win.dlg.tree()->topLevelItem(0);
     QVERIFY(root->childCount() >= 5);
+    const auto landed = [&] { return QDir(inside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); };
+
+    // A changed name is said before anything is written; No writes nothing.
+    win.selectNode(win.node("/../evil"));
+    win.prompts.answers.enqueue(Prompts::Answer::No);
+    win.click("cmdGet");
+    QVERIFY(win.idle());
+    QCOMPARE(win.messages(), QStringList{QStringLiteral("Název „../evil“ nelze na tomto počítači použít beze změny.\n"
+                                                        "Soubor bude uložen jako „.._evil“.\n\nStáhnout ho?")});
+    QCOMPARE(win.prompts.asked.first().buttons, Prompts::Buttons::YesNo);
+    QVERIFY(landed().isEmpty());
+    win.prompts.asked.clear();
+
     for (int i = 0; i < root->childCount(); ++i) {
         QTreeWidgetItem *item = root->child(i);
         QVERIFY2(!item->text(0).endsWith(QStringLiteral("/..")) && !item->text(0).endsWith(QStringLiteral("/.")), qPrintable(item->text(0)));
         if (FrmFtp::image(item) != u"leaf")
             continue;
         win.selectNode(item);
+        win.answer({Prompts::Answer::Yes});
         win.click("cmdGet");
         QVERIFY(win.idle());
     }
     QCOMPARE(QDir(outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"inside"});
-    QStringList landed = QDir(inside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString &name : landed)
-        QVERIFY2(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\n') && !name.contains(QChar(0x1b)), qPrintable(name));
-    QVERIFY2(landed.contains(QStringLiteral("evil")) && landed.contains(QStringLiteral("ok.txt")), qPrintable(landed.join(u',')));
-    QCOMPARE(readFile(inside + QStringLiteral("/evil")), QByteArray("E"));
+    QCOMPARE(landed(), (QStringList{".._back", ".._evil", "a_b", "ok.txt"}));
+    QCOMPARE(readFile(inside + QStringLiteral("/.._evil")), QByteArray("E"));
+    QCOMPARE(readFile(inside + QStringLiteral("/a_b")), QByteArray("B"));
+    QCOMPARE(readFile(inside + QStringLiteral("/.._back")), QByteArray("K"));
+    // Names the server cannot be asked for are refused with the reason, not an error number.
+    const QStringList refusals = win.messages().filter(QStringLiteral("nelze stáhnout"));
+    QCOMPARE(refusals.size(), 2);
+    QVERIFY(refusals[0].startsWith(QStringLiteral("Soubor „tab\there.txt“ nelze stáhnout.")));
+    for (const QString &text : refusals)
+        QVERIFY2(text.contains(QStringLiteral("řídicí znak")), qPrintable(text));
+    QVERIFY(win.messages().filter(QStringLiteral("Chyba: 123")).isEmpty());
+    QVERIFY(win.dlg.isConnected());
 }
 
 void TestFrmFtp::stalledDownloadCancels()
@@ -470,6 +509,157 @@ void TestFrmFtp::disconnectDuringATransfer()
     QVERIFY(win.node("/big.bin"));
 }
 
+void TestFrmFtp::cancelledUploadOffersToRemoveThePartialFile_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("remove it") << true;
+    QTest::newRow("keep it") << false;
+}
+
+void TestFrmFtp::cancelledUploadOffersToRemoveThePartialFile()
+{
+    QFETCH(bool, remove);
+    FtpTestServer server;
+    START_SERVER(server, QStringLiteral("stall"));
+    server.write(QStringLiteral("pub/other.txt"), "other");
+    Window win;
+    win.serverKey = server.address();
+    QFile big(win.local.filePath(QStringLiteral("big.bin")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.resize(64 * 1024 * 1024);
+    big.close();
+    win.dlg.localPane()->refresh();
+    QVERIFY(win.connectTo(server));
+    QTreeWidgetItem *pub = win.node("/pub");
+    win.selectLocal(QStringLiteral("big.bin"));
+    win.selectNode(pub);
+    win.click("cmdPut");
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(server.path(QStringLiteral("pub/big.bin"))).size() > 0; }, 15000));
+    win.prompts.answers.enqueue(remove ? Prompts::Answer::Yes : Prompts::Answer::No);
+    win.click("cmdCancelTransfer");
+    QVERIFY(win.idle());
+    QCOMPARE(win.w<QLabel>("lblTransfer")->text(), QStringLiteral("Přenos byl zrušen."));
+    QCOMPARE(win.prompts.asked.size(), 1);
+    const QString question = win.messages().first();
+    QVERIFY2(question.startsWith(QStringLiteral("Přenos byl zrušen. Na serveru zůstal neúplný soubor „big.bin“"))
+                 && question.endsWith(QStringLiteral("Smazat ho ze serveru?")),
+             qPrintable(question));
+    QCOMPARE(win.prompts.asked.first().buttons, Prompts::Buttons::YesNo);
+    QVERIFY(win.dlg.isConnected());
+    // The folder was listed anew: the partial file shows until it is removed.
+    QCOMPARE(FrmFtp::image(pub), QStringLiteral("open"));
+    QCOMPARE(QFile::exists(server.path(QStringLiteral("pub/big.bin"))), !remove);
+    QCOMPARE(win.node("/pub/big.bin") != nullptr, !remove);
+    QVERIFY(win.node("/pub/other.txt"));
+    QCOMPARE(server.read(QStringLiteral("pub/other.txt")), QByteArray("other"));
+}
+
+// The SHA-256 fingerprint of the first certificate in a PEM file, as "AB:CD:...".
+static QString pemFingerprint(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray pem = in.readAll();
+    const qsizetype begin = pem.indexOf("-----BEGIN CERTIFICATE-----");
+    const qsizetype end = pem.indexOf("-----END CERTIFICATE-----");
+    if (begin < 0 || end < 0)
+        return QString();
+    const QByteArray body = pem.mid(begin + 27, end - begin - 27).simplified().replace(' ', "");
+    return QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromBase64(body), QCryptographicHash::Sha256).toHex(':').toUpper());
+}
+
+void TestFrmFtp::selfSignedCertificate()
+{
+    QTemporaryDir certs;
+    const QString cert = FtpTestServer::makeCertificate(certs.filePath(QStringLiteral("c.pem")));
+    QVERIFY(!cert.isEmpty());
+    const QString fingerprint = pemFingerprint(cert);
+    QCOMPARE(fingerprint.size(), 95);
+    FtpTestServer server;
+    START_SERVER(server, QStringLiteral("tls"), {QStringLiteral("--cert"), cert});
+    server.write(QStringLiteral("secure.txt"), "over TLS");
+    QTemporaryDir data;
+    FtpWindowSetup setup;
+    setup.trustFile = data.filePath(QStringLiteral("user/ftp-certificates"));
+    const auto connectTls = [&server](Window &win) {
+        win.login(server);
+        win.w<QCheckBox>("chkTls")->setChecked(true);
+        win.click("cmdConnect");
+        return win.idle();
+    };
+
+    {
+        // Refused: nothing is trusted, the failure is reported as before.
+        Window win(setup);
+        win.answer({Prompts::Answer::No, Prompts::Answer::Ok, Prompts::Answer::No});
+        QVERIFY(connectTls(win));
+        QVERIFY(!win.dlg.isConnected());
+        QCOMPARE(win.messages().size(), 3);
+        const QString question = win.messages().first();
+        QVERIFY2(question.startsWith(QStringLiteral("Server „%1“ předložil certifikát").arg(server.address())), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("Subjekt: CN=127.0.0.1\n")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("Otisk SHA-256: ") + fingerprint), qPrintable(question));
+        QVERIFY(!question.contains(QStringLiteral("POZOR")));
+        QCOMPARE(win.messages().last(), QStringLiteral("InternetConnect Chyba: 12045\nUkončit spojení?"));
+        QVERIFY(!QFile::exists(setup.trustFile));
+    }
+    {
+        // Trusted for the window's lifetime: files come over TLS, a second
+        // connection does not ask again, nothing is written down.
+        Window win(setup);
+        win.serverKey = server.address();
+        win.answer({Prompts::Answer::Yes, Prompts::Answer::No});
+        QVERIFY(connectTls(win));
+        QVERIFY(win.dlg.isConnected());
+        QCOMPARE(win.prompts.asked.size(), 2);
+        QVERIFY(win.messages()[1].startsWith(QStringLiteral("Zapamatovat si tento certifikát")));
+        win.selectNode(win.node("/secure.txt"));
+        win.click("cmdGet");
+        QVERIFY(win.idle());
+        QCOMPARE(readFile(win.local.filePath(QStringLiteral("secure.txt"))), QByteArray("over TLS"));
+        win.click("cmdDisconnect");
+        win.click("cmdConnect");
+        QVERIFY(win.idle());
+        QVERIFY(win.dlg.isConnected());
+        QCOMPARE(win.prompts.asked.size(), 2);
+        QVERIFY(!QFile::exists(setup.trustFile));
+    }
+    {
+        // A new window asks again; trusted for good, it is written owner-only.
+        Window win(setup);
+        win.answer({Prompts::Answer::Yes, Prompts::Answer::Yes});
+        QVERIFY(connectTls(win));
+        QVERIFY(win.dlg.isConnected());
+        QCOMPARE(win.prompts.asked.size(), 2);
+        QVERIFY(QFile::exists(setup.trustFile));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(setup.trustFile) & (others | QFile::ReadOwner | QFile::WriteOwner),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QFile::permissions(data.filePath(QStringLiteral("user"))) & others, QFile::Permissions());
+        QVERIFY(readFile(setup.trustFile).contains(QString(fingerprint).remove(u':').toLower().toLatin1()));
+    }
+    {
+        Window win(setup);
+        QVERIFY(connectTls(win));
+        QVERIFY(win.dlg.isConnected());
+        QVERIFY(win.prompts.asked.isEmpty());
+    }
+    {
+        // Another certificate for a remembered server: asked again, with a warning.
+        QFile store(setup.trustFile);
+        QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        store.write(server.address().toLatin1() + ' ' + QByteArray(64, 'a') + '\n');
+        store.close();
+        Window win(setup);
+        win.answer({Prompts::Answer::No, Prompts::Answer::Ok, Prompts::Answer::No});
+        QVERIFY(connectTls(win));
+        QVERIFY(!win.dlg.isConnected());
+        QVERIFY2(win.messages().first().contains(QStringLiteral("POZOR: pro tento server je uložen jiný certifikát")), qPrintable(win.messages().first()));
+    }
+}
+
 void TestFrmFtp::fiftyThousandEntries()
 {
     FtpTestServer server;
@@ -478,9 +668,57 @@ void TestFrmFtp::fiftyThousandEntries()
     START_SERVER(server);
     Window win;
     win.serverKey = server.address();
-    QVERIFY(win.connectTo(server));
-    QCOMPARE(win.dlg.tree()->topLevelItem(0)->childCount(), 50000);
+    // A timer stands for the user: while the listing goes into the tree it
+    // must keep firing, and see the tree partly filled.
+    QList<int> seen;
+    qint64 worstGap = 0;
+    QElapsedTimer gap;
+    QTimer tick;
+    tick.setInterval(5);
+    connect(&tick, &QTimer::timeout, [&] {
+        worstGap = std::max(worstGap, gap.restart());
+        QTreeWidget *tree = win.dlg.tree();
+        if (tree->topLevelItemCount() > 0)
+            seen.append(tree->topLevelItem(0)->childCount());
+    });
+    win.login(server);
+    win.click("cmdConnect");
+    gap.start();
+    tick.start();
+    QVERIFY(win.idle(120000));
+    tick.stop();
+    QVERIFY(win.dlg.isConnected());
+    QTreeWidgetItem *root = win.dlg.tree()->topLevelItem(0);
+    QCOMPARE(root->childCount(), 50000);
     QVERIFY(win.node("/f49999"));
+    QCOMPARE(FrmFtp::image(win.node("/f12345")), QStringLiteral("leaf"));
+    // Every node shares the one decoded picture.
+    QCOMPARE(root->child(0)->icon(0).cacheKey(), root->child(49999)->icon(0).cacheKey());
+    const qsizetype partial = std::count_if(seen.cbegin(), seen.cend(), [](int n) { return n > 0 && n < 50000; });
+    qInfo("timer ticks while filling: %lld, longest wait: %lld ms", qlonglong(partial), qlonglong(worstGap));
+    QVERIFY2(partial >= 10, "the tree was filled without the event loop running in between");
+    // Generous: a frozen window waits for seconds, a loaded machine a few hundred ms.
+    QVERIFY2(worstGap < 1500, qPrintable(QString::number(worstGap)));
+}
+
+void TestFrmFtp::localListFollowsTheFolder()
+{
+    Window win;
+    auto *files = win.w<QListWidget>("File1");
+    const auto listed = [files](const char *name) { return !files->findItems(QString::fromLatin1(name), Qt::MatchExactly).isEmpty(); };
+    QFile other(win.local.filePath(QStringLiteral("from-another-program.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QVERIFY(QTest::qWaitFor([&] { return listed("from-another-program.txt"); }, 10000));
+    files->setCurrentItem(files->findItems(QStringLiteral("from-another-program.txt"), Qt::MatchExactly).first());
+    QFile::rename(other.fileName(), win.local.filePath(QStringLiteral("renamed.txt")));
+    QVERIFY(QTest::qWaitFor([&] { return listed("renamed.txt") && !listed("from-another-program.txt"); }, 10000));
+    // Another folder is followed in its place.
+    QTemporaryDir second;
+    win.dlg.localPane()->setFolder(second.path());
+    QFile(second.filePath(QStringLiteral("b.txt"))).open(QIODevice::WriteOnly);
+    QVERIFY(QTest::qWaitFor([&] { return listed("b.txt"); }, 10000));
+    QVERIFY(!listed("renamed.txt"));
 }
 
 void TestFrmFtp::menuOpensTheWindow()

@@ -13,6 +13,7 @@ private slots:
     void mlsd();
     void localFileName_data();
     void localFileName();
+    void remoteNameRefusal();
     void displayName();
     void server_data();
     void server();
@@ -88,27 +89,44 @@ void TestFtpNames::localFileName_data()
 {
     QTest::addColumn<QString>("listed");
     QTest::addColumn<QString>("local");
-    QTest::newRow("plain") << "readme.txt" << "readme.txt";
-    QTest::newRow("parent") << "../evil" << "evil";
-    QTest::newRow("deep parent") << "../../../etc/passwd" << "passwd";
-    QTest::newRow("slash") << "a/b" << "b";
-    QTest::newRow("backslash") << "..\\back" << "back";
-    QTest::newRow("absolute") << "/etc/cron.d/x" << "x";
-    QTest::newRow("newline") << "line\nbreak.txt" << "linebreak.txt";
-    QTest::newRow("escape") << "\x1b[31mred" << "[31mred";
-    QTest::newRow("nul") << QString::fromUtf8("a\0b", 3) << "ab";
-    QTest::newRow("dot dot") << ".." << "";
-    QTest::newRow("dot") << "." << "";
-    QTest::newRow("trailing slash") << "dir/" << "";
-    QTest::newRow("only controls") << "\r\n" << "";
-    QTest::newRow("czech") << "žluťoučký kůň.txt" << "žluťoučký kůň.txt";
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("plain") << "readme.txt" << "readme.txt" << false;
+    QTest::newRow("parent") << "../evil" << ".._evil" << false;
+    QTest::newRow("deep parent") << "../../../etc/passwd" << ".._.._.._etc_passwd" << false;
+    QTest::newRow("slash") << "a/b" << "a_b" << false;
+    QTest::newRow("backslash") << "back\\slash.txt" << "back_slash.txt" << false;
+    QTest::newRow("absolute") << "/etc/cron.d/x" << "_etc_cron.d_x" << false;
+    QTest::newRow("tab") << "a\tb.txt" << "a_b.txt" << false;
+    QTest::newRow("newline") << "line\nbreak.txt" << "line_break.txt" << false;
+    QTest::newRow("escape") << "\x1b[31mred" << "_[31mred" << false;
+    QTest::newRow("nul") << QString::fromUtf8("a\0b", 3) << "a_b" << false;
+    QTest::newRow("hidden file") << ".profile" << ".profile" << false;
+    QTest::newRow("trailing slash") << "dir/" << "dir_" << false;
+    QTest::newRow("czech") << "žluťoučký kůň.txt" << "žluťoučký kůň.txt" << false;
+    QTest::newRow("longest") << QString(255, u'a') << QString(255, u'a') << false;
+    QTest::newRow("dot dot") << ".." << "" << true;
+    QTest::newRow("dot") << "." << "" << true;
+    QTest::newRow("empty") << "" << "" << true;
+    QTest::newRow("blanks") << "   " << "" << true;
+    // 128 two-byte letters are 256 bytes.
+    QTest::newRow("too long") << QString(128, u'č') << "" << true;
 }
 
 void TestFtpNames::localFileName()
 {
     QFETCH(QString, listed);
     QFETCH(QString, local);
+    QFETCH(bool, refused);
     QCOMPARE(FtpNames::localFileName(listed), local);
+    QCOMPARE(!FtpNames::localNameRefusal(listed).isEmpty(), refused);
+}
+
+void TestFtpNames::remoteNameRefusal()
+{
+    for (const QByteArray &fine : {QByteArray("a b.txt"), QByteArray("back\\slash"), QByteArray("\xe8ten\xed.txt")})
+        QVERIFY2(FtpNames::remoteNameRefusal(fine).isEmpty(), fine.constData());
+    for (const QByteArray &control : {QByteArray("a\tb"), QByteArray("x\r\nDELE y"), QByteArray("e\x1bx"), QByteArray("d\x7f")})
+        QVERIFY2(FtpNames::remoteNameRefusal(control).contains(QStringLiteral("řídicí znak")), control.constData());
 }
 
 void TestFtpNames::displayName()

@@ -1,7 +1,11 @@
+#include "FtpCertificate.h"
 #include "FtpSession.h"
 #include "FtpTestServer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +25,7 @@ private slots:
     void tls_data();
     void tls();
     void nonUtf8Name();
+    void stalledDownloadSaysHowLongItWaited();
 
 private:
     FtpLogin login(const FtpTestServer &server, bool passive = true) const
@@ -258,24 +263,40 @@ void TestFtpSession::permissions()
     QCOMPARE(status.error, FtpError::AccessDenied);
 }
 
+// The DER bytes of the first certificate in a PEM file.
+static QByteArray pemCertificate(const QString &file)
+{
+    const QByteArray pem = readLocal(file);
+    const qsizetype begin = pem.indexOf("-----BEGIN CERTIFICATE-----");
+    const qsizetype end = pem.indexOf("-----END CERTIFICATE-----");
+    return QByteArray::fromBase64(pem.mid(begin + 27, end - begin - 27).simplified().replace(' ', ""));
+}
+
 void TestFtpSession::tls_data()
 {
     QTest::addColumn<bool>("tlsServer");
     QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QString>("pin");
     QTest::addColumn<int>("error");
-    QTest::newRow("trusted certificate") << true << true << FtpError::None;
-    QTest::newRow("unknown certificate") << true << false << FtpError::InvalidCertificate;
-    QTest::newRow("server without TLS") << false << true << FtpError::SecureFailure;
+    QTest::newRow("trusted certificate") << true << true << "" << FtpError::None;
+    QTest::newRow("unknown certificate") << true << false << "" << FtpError::InvalidCertificate;
+    QTest::newRow("server without TLS") << false << true << "" << FtpError::SecureFailure;
+    // The user's choice: that certificate and no other, whatever the store says.
+    QTest::newRow("certificate the user trusts") << true << false << "right" << FtpError::None;
+    QTest::newRow("another than the user trusts") << true << true << "wrong" << FtpError::InvalidCertificate;
 }
 
 void TestFtpSession::tls()
 {
     QFETCH(bool, tlsServer);
     QFETCH(bool, trusted);
+    QFETCH(QString, pin);
     QFETCH(int, error);
     QTemporaryDir certs;
     const QString cert = FtpTestServer::makeCertificate(certs.filePath(QStringLiteral("cert.pem")));
     QVERIFY(!cert.isEmpty());
+    const QByteArray der = pemCertificate(cert);
+    QVERIFY(der.size() > 100);
     FtpTestServer server;
     if (tlsServer)
         START_SERVER(server, QStringLiteral("tls"), {QStringLiteral("--cert"), cert});
@@ -287,11 +308,22 @@ void TestFtpSession::tls()
     l.tls = true;
     if (trusted)
         l.caBundle = cert;
+    if (pin == u"right")
+        l.trustedCertificate = QCryptographicHash::hash(der, QCryptographicHash::Sha256);
+    else if (pin == u"wrong")
+        l.trustedCertificate = QByteArray(32, 'x');
     FtpSession session;
     const FtpStatus status = session.connect(l);
     QCOMPARE(status.error, error);
     if (!status.ok()) {
         QVERIFY(!status.description.isEmpty());
+        // What the server showed is kept for the user to look at.
+        if (error == FtpError::InvalidCertificate) {
+            QCOMPARE(session.peerCertificate(), der);
+            const FtpCertificate shown{session.peerCertificate()};
+            QCOMPARE(shown.subject(), QStringLiteral("CN=127.0.0.1"));
+            QCOMPARE(shown.issuer(), QStringLiteral("CN=127.0.0.1"));
+        }
         return;
     }
     QList<FtpEntry> entries;
@@ -327,6 +359,37 @@ void TestFtpSession::nonUtf8Name()
     QCOMPARE(readLocal(local.filePath(QStringLiteral("čtení.txt"))), QByteArray("cp1250"));
     // Qt cannot name this file to remove it with its folder.
     ::unlink(path.constData());
+}
+
+void TestFtpSession::stalledDownloadSaysHowLongItWaited()
+{
+    FtpTestServer server;
+    START_SERVER(server, QStringLiteral("stall"));
+    server.write(QStringLiteral("big.bin"), QByteArray(4 * 1024 * 1024, 'x'));
+    QTemporaryDir local;
+    FtpLogin l = login(server);
+    l.stallSeconds = 2;
+    FtpSession session;
+    QVERIFY(session.connect(l).ok());
+    qint64 arrived = 0;
+    QElapsedTimer sinceLastByte;
+    const FtpStatus status = session.get("big.bin", local.filePath(QStringLiteral("big.bin")), FtpTransferType::Binary,
+                                         [&](qint64 done, qint64) {
+                                             if (done != arrived) {
+                                                 arrived = done;
+                                                 sinceLastByte.start();
+                                             }
+                                         });
+    const qint64 waited = sinceLastByte.elapsed();
+    QVERIFY(arrived > 0);
+    QCOMPARE(status.error, FtpError::Timeout);
+    // The time named is the time the transfer really stood still.
+    static const QRegularExpression number(QStringLiteral("(\\d+) s"));
+    const QRegularExpressionMatch match = number.match(status.description);
+    QVERIFY2(match.hasMatch(), qPrintable(status.description));
+    const int said = match.captured(1).toInt();
+    QVERIFY2(said >= 2 && std::abs(said * 1000 - waited) <= 1000, qPrintable(status.description + u' ' + QString::number(waited)));
+    QVERIFY(QDir(local.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFtpSession)

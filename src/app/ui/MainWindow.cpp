@@ -219,7 +219,11 @@ void MainWindow::registerCommands()
     };
     c.setHandler(Command::Compress, [rewrite] { rewrite(&CodeCompression::compress); });
     c.setHandler(Command::Decompress, [rewrite] { rewrite(&CodeCompression::expand); });
-    c.setHandler(Command::Ftp, [this] { FrmFtp(m_context.prompts, m_context.texts.appTitle, this).exec(); });
+    c.setHandler(Command::Ftp, [this] {
+        FtpWindowSetup setup;
+        setup.trustFile = m_context.paths.userData(QStringLiteral("ftp-certificates"));
+        FrmFtp(m_context.prompts, m_context.texts.appTitle, this, setup).exec();
+    });
     c.setHandler(Command::CssEditor, [this, &active] {
         if (active.get())
             m_web->styles().openEditor();

@@ -13,6 +13,7 @@ struct FtpReply
     FtpStatus change;              // the change of folder that came first, if the job made one
     FtpStatus status;              // the job's own step
     QList<FtpEntry> entries;       // a listing
+    QByteArray certificate;        // the server's certificate (DER) when it was refused
 };
 
 // The FTP session on a worker thread, so the window stays live while a slow or

@@ -21,19 +21,50 @@ QByteArray remoteName(const QString &localName)
     return localName.toUtf8();
 }
 
+namespace {
+
+// The longest file name Linux file systems take, in bytes.
+constexpr qsizetype kNameMax = 255;
+
+bool isControl(char16_t u)
+{
+    return u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0);
+}
+
+QString madeSafe(const QString &listedName)
+{
+    QString name = listedName;
+    for (QChar &c : name)
+        if (c == u'/' || c == u'\\' || isControl(c.unicode()))
+            c = u'_';
+    return name;
+}
+
+} // namespace
+
+QString localNameRefusal(const QString &listedName)
+{
+    const QString name = madeSafe(listedName);
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Název souboru je prázdný.");
+    if (name == u"." || name == u"..")
+        return QStringLiteral("Název „%1“ označuje složku, ne soubor.").arg(name);
+    if (name.toUtf8().size() > kNameMax)
+        return QStringLiteral("Název je delší, než dovoluje místní systém souborů (%1 bajtů).").arg(kNameMax);
+    return QString();
+}
+
 QString localFileName(const QString &listedName)
 {
-    const qsizetype cut = std::max(listedName.lastIndexOf(u'/'), listedName.lastIndexOf(u'\\'));
-    QString name;
-    for (QChar c : QStringView(listedName).sliced(cut + 1)) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
-            continue;
-        name.append(c);
-    }
-    if (name.trimmed().isEmpty() || name == u"." || name == u"..")
-        return QString();
-    return name;
+    return localNameRefusal(listedName).isEmpty() ? madeSafe(listedName) : QString();
+}
+
+QString remoteNameRefusal(const QByteArray &name)
+{
+    for (char c : name)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7f)
+            return QStringLiteral("Název obsahuje řídicí znak (například tabulátor nebo konec řádku), který nelze serveru v příkazu poslat.");
+    return QString();
 }
 
 ServerAddress parseServer(const QString &typed)

@@ -17,10 +17,17 @@ QString displayName(const QByteArray &name);
 // The bytes a local name goes to the server with.
 QByteArray remoteName(const QString &localName);
 
-// What a listed name may be called on this computer: only its last part after
-// any "/" or "\\", without control characters. Empty when nothing usable is left
-// ("", ".", ".."), so a server can never write outside the chosen folder.
+// What a listed name is called on this computer: "/", "\\" and control
+// characters become "_", so a server can never write outside the chosen folder
+// and nothing of the name is silently lost. Empty when the name cannot be made
+// safe ("", ".", "..", blanks only, longer than a file name may be).
 QString localFileName(const QString &listedName);
+// Why localFileName() refuses the name, in Czech; empty when it does not.
+QString localNameRefusal(const QString &listedName);
+
+// Why a name cannot go to the server in a command, in Czech; empty when it can.
+// The transfer library refuses control characters (a tab, a line end) in paths.
+QString remoteNameRefusal(const QByteArray &name);
 
 // "host", "host:port" or "ftp://host:port/" as typed; empty host when unusable.
 struct ServerAddress

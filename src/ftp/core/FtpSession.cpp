@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QCryptographicHash>
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 namespace {
 
@@ -65,9 +68,7 @@ void FtpSession::applyCommon()
     curl_easy_setopt(c, CURLOPT_PASSWORD, m_login.password.toUtf8().constData());
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(m_login.timeoutSeconds));
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(2 * m_login.timeoutSeconds));
-    // A transfer that brings nothing for a minute is over; cancel ends it sooner.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+    // A transfer that stalls is ended by onProgress, which knows how long it waited.
     curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(c, CURLOPT_FTPPORT, m_login.passive ? nullptr : "-");
     // Only the proxy typed into the window: none from the environment.
@@ -80,6 +81,13 @@ void FtpSession::applyCommon()
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!m_login.caBundle.isEmpty())
             curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(m_login.caBundle).constData());
+        // The certificate is checked by onVerify: it keeps what the server
+        // showed and accepts the one the user trusts, whose name need not
+        // match the host (a server's own certificate often names another).
+        if (!m_login.trustedCertificate.isEmpty())
+            curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &FtpSession::onSslContext);
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, this);
     }
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &FtpSession::onHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
@@ -105,6 +113,9 @@ FtpStatus FtpSession::perform(const QByteArray &url, const std::function<void(vo
     m_lastCode = 0;
     m_lastText.clear();
     m_localFailure = FtpStatus();
+    m_peerCertificate.clear();
+    m_moved = 0;
+    m_activity.start();
     return statusFor(curl_easy_perform(c));
 }
 
@@ -123,7 +134,7 @@ FtpStatus FtpSession::statusFor(int curlCode) const
             return m_localFailure;
         break;
     case CURLE_OPERATION_TIMEDOUT:
-        return FtpStatus::failure(Timeout, QStringLiteral("Server neodpověděl včas (%1 s).").arg(m_login.timeoutSeconds));
+        return FtpStatus::failure(Timeout, QStringLiteral("Server neodpověděl včas (%1 s).").arg(silentSeconds()));
     case CURLE_COULDNT_RESOLVE_HOST:
         return FtpStatus::failure(NameNotResolved, QStringLiteral("Server se nepodařilo najít."));
     case CURLE_COULDNT_RESOLVE_PROXY:
@@ -219,6 +230,8 @@ FtpStatus FtpSession::list(QList<FtpEntry> &entries)
 
 FtpStatus FtpSession::get(const QByteArray &name, const QString &localPath, FtpTransferType type, const Progress &progress)
 {
+    if (const QString refusal = FtpNames::remoteNameRefusal(name); !refusal.isEmpty())
+        return FtpStatus::failure(FtpError::InvalidName, refusal);
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly))
         return localFailure(file, true);
@@ -245,6 +258,8 @@ FtpStatus FtpSession::get(const QByteArray &name, const QString &localPath, FtpT
 
 FtpStatus FtpSession::put(const QString &localPath, const QByteArray &name, FtpTransferType type, const Progress &progress)
 {
+    if (const QString refusal = FtpNames::remoteNameRefusal(name); !refusal.isEmpty())
+        return FtpStatus::failure(FtpError::InvalidName, refusal);
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         return localFailure(file, false);
@@ -271,6 +286,21 @@ FtpStatus FtpSession::put(const QString &localPath, const QByteArray &name, FtpT
     return status;
 }
 
+FtpStatus FtpSession::remove(const QByteArray &name)
+{
+    // The name goes into the command itself: a line end in it would start another command.
+    if (const QString refusal = FtpNames::remoteNameRefusal(name); !refusal.isEmpty())
+        return FtpStatus::failure(FtpError::InvalidName, refusal);
+    const QByteArray command = "DELE " + name;
+    curl_slist *quote = curl_slist_append(nullptr, command.constData());
+    const FtpStatus status = perform(FtpNames::url(m_address, m_cwd), [quote](void *c) {
+        curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_QUOTE, quote);
+    });
+    curl_slist_free_all(quote);
+    return status;
+}
+
 void FtpSession::close()
 {
     if (m_curl && m_connected) {
@@ -294,8 +324,44 @@ size_t FtpSession::onHeader(char *data, size_t size, size_t count, void *self)
     return size * count;
 }
 
+int FtpSession::onSslContext(void *, void *context, void *self)
+{
+    SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX *>(context), &FtpSession::onVerify, self);
+    return CURLE_OK;
+}
+
+int FtpSession::onVerify(X509_STORE_CTX *store, void *self)
+{
+    auto *s = static_cast<FtpSession *>(self);
+    X509 *leaf = X509_STORE_CTX_get0_cert(store);
+    QByteArray der;
+    if (leaf) {
+        const int size = i2d_X509(leaf, nullptr);
+        if (size > 0) {
+            der.resize(size);
+            auto *out = reinterpret_cast<unsigned char *>(der.data());
+            i2d_X509(leaf, &out);
+        }
+    }
+    s->m_peerCertificate = der;
+    if (!s->m_login.trustedCertificate.isEmpty()) {
+        // The user's choice stands alone: exactly that certificate, nothing else.
+        if (!der.isEmpty() && QCryptographicHash::hash(der, QCryptographicHash::Sha256) == s->m_login.trustedCertificate)
+            return 1;
+        X509_STORE_CTX_set_error(store, X509_V_ERR_CERT_REJECTED);
+        return 0;
+    }
+    return X509_verify_cert(store);
+}
+
+int FtpSession::silentSeconds() const
+{
+    return int((m_activity.elapsed() + 500) / 1000);
+}
+
 void FtpSession::takeResponseLine(QByteArrayView line)
 {
+    m_activity.start();
     if (m_multiCode.isEmpty()) {
         // curl also hands over headers of its own making ("Content-Length: ..."):
         // only lines that start a reply count.
@@ -402,6 +468,15 @@ int FtpSession::onProgress(void *self, long long dlTotal, long long dlNow, long 
     auto *s = static_cast<FtpSession *>(self);
     if (s->m_cancel)
         return 1;
+    const qint64 moved = dlNow + ulNow;
+    if (moved != s->m_moved) {
+        s->m_moved = moved;
+        s->m_activity.start();
+    } else if (s->m_activity.hasExpired(qint64(s->m_login.stallSeconds) * 1000)) {
+        s->m_localFailure = FtpStatus::failure(FtpError::Timeout, QStringLiteral("Server %1 s neposlal ani nepřijal žádná data, přenos byl ukončen.")
+                                                                       .arg(s->silentSeconds()));
+        return 1;
+    }
     if (s->m_progress) {
         if (s->m_uploading)
             s->m_progress(ulNow, ulTotal > 0 ? ulTotal : -1);

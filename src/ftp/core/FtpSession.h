@@ -4,12 +4,19 @@
 #include "FtpNames.h"
 #include "FtpStatus.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <atomic>
 #include <functional>
 
 class QFile;
 class QSaveFile;
+struct x509_store_ctx_st;
+
+namespace FtpLimits {
+// A transfer during which no byte moves for this long is over.
+constexpr int StallSeconds = 60;
+} // namespace FtpLimits
 
 struct FtpLogin
 {
@@ -20,7 +27,11 @@ struct FtpLogin
     bool tls = false;               // explicit TLS (AUTH TLS) on control and data
     QString proxy;                  // empty: connect directly
     int timeoutSeconds = 15;        // connecting, and a silent server
+    int stallSeconds = FtpLimits::StallSeconds;
     QString caBundle;               // empty: the system's certificate store
+    // SHA-256 of the one certificate the user trusts for this server; when set,
+    // only that certificate is accepted, whatever the certificate store says.
+    QByteArray trustedCertificate;
 };
 
 enum class FtpTransferType { Ascii = 1, Binary = 2 };
@@ -50,12 +61,18 @@ public:
     // the whole file has arrived: a failed transfer leaves the old file alone.
     FtpStatus get(const QByteArray &name, const QString &localPath, FtpTransferType type, const Progress &progress = {});
     FtpStatus put(const QString &localPath, const QByteArray &name, FtpTransferType type, const Progress &progress = {});
+    // Deletes a file of the current folder (DELE).
+    FtpStatus remove(const QByteArray &name);
     // Says goodbye and forgets the login (the password included).
     void close();
 
     // Thread-safe: the running call ends soon with FtpError::Cancelled.
     void cancel() { m_cancel = true; }
     void resetCancel() { m_cancel = false; }
+
+    // The certificate the server showed in the last TLS handshake (DER), kept
+    // when it was refused so the user can look at it.
+    QByteArray peerCertificate() const { return m_peerCertificate; }
 
     // What the server last answered (number and text).
     int lastResponseCode() const { return m_lastCode; }
@@ -69,8 +86,12 @@ private:
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
     static size_t onWrite(char *data, size_t size, size_t count, void *self);
     static size_t onRead(char *data, size_t size, size_t count, void *self);
+    static int onSslContext(void *curl, void *context, void *self);
+    static int onVerify(x509_store_ctx_st *store, void *self);
     static int onProgress(void *self, long long dlTotal, long long dlNow, long long ulTotal, long long ulNow);
     void takeResponseLine(QByteArrayView line);
+    // How long the running call has waited for the server, in whole seconds.
+    int silentSeconds() const;
 
     void *m_curl = nullptr;
     FtpLogin m_login;
@@ -79,6 +100,7 @@ private:
     bool m_mlsd = false;
     RemotePath m_cwd;
     std::atomic<bool> m_cancel{false};
+    QByteArray m_peerCertificate;
 
     // What the running call reads and writes.
     QByteArray *m_buffer = nullptr;
@@ -91,6 +113,9 @@ private:
     bool m_uploading = false;
     Progress m_progress;
     FtpStatus m_localFailure;
+    // When the running call last heard from the server or moved a byte.
+    QElapsedTimer m_activity;
+    qint64 m_moved = 0;
 
     // Server replies.
     QByteArrayList m_replyLines;

@@ -1,5 +1,6 @@
 #include "FrmFtp.h"
 
+#include "FrmFtpNodes.h"
 #include "LocalPane.h"
 #include "Seams.h"
 
@@ -12,18 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
 
-constexpr int kImageRole = Qt::UserRole;
-constexpr int kPathRole = Qt::UserRole + 1;
-constexpr int kSizeRole = Qt::UserRole + 2;
-
-RemotePath pathOf(const QTreeWidgetItem *item)
-{
-    return item->data(0, kPathRole).value<QByteArrayList>();
-}
+// Nodes added to the tree per turn of the event loop: a few milliseconds' work.
+constexpr qsizetype kFillSlice = 500;
 
 } // namespace
 
@@ -32,10 +28,15 @@ FrmFtp::FrmFtp(Prompts &prompts, const QString &appTitle, QWidget *parent, const
     , m_prompts(prompts)
     , m_appTitle(appTitle)
     , m_setup(setup)
+    , m_trust(setup.trustFile)
 {
     setObjectName(QStringLiteral("frmFTP"));
     setWindowTitle(QStringLiteral("Kalvi FTP Client"));
     buildControls();
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &FrmFtp::fillSlice);
     m_chkPassive->setChecked(true);
     m_optBin->setChecked(true);
     EnableControls(false);
@@ -45,28 +46,32 @@ FrmFtp::~FrmFtp() = default;
 
 bool FrmFtp::isBusy() const
 {
-    return m_client && m_client->busy();
+    return (m_client && m_client->busy()) || m_fill;
 }
 
 QString FrmFtp::image(const QTreeWidgetItem *item)
 {
-    return item ? item->data(0, kImageRole).toString() : QString();
+    return item ? item->data(0, FtpNodes::ImageRole).toString() : QString();
 }
 
 void FrmFtp::setImage(QTreeWidgetItem *item, const QString &image)
 {
-    item->setData(0, kImageRole, image);
-    const QStyle *s = style();
-    QIcon icon;
-    if (image == u"root")
-        icon = QIcon::fromTheme(QStringLiteral("network-server"), s->standardIcon(QStyle::SP_DriveNetIcon));
-    else if (image == u"closed")
-        icon = QIcon::fromTheme(QStringLiteral("folder"), s->standardIcon(QStyle::SP_DirClosedIcon));
-    else if (image == u"open")
-        icon = QIcon::fromTheme(QStringLiteral("folder-open"), s->standardIcon(QStyle::SP_DirOpenIcon));
-    else
-        icon = QIcon::fromTheme(QStringLiteral("text-x-generic"), s->standardIcon(QStyle::SP_FileIcon));
-    item->setIcon(0, icon);
+    item->setData(0, FtpNodes::ImageRole, image);
+    auto icon = m_icons.constFind(image);
+    if (icon == m_icons.cend()) {
+        const QStyle *s = style();
+        QIcon made;
+        if (image == u"root")
+            made = QIcon::fromTheme(QStringLiteral("network-server"), s->standardIcon(QStyle::SP_DriveNetIcon));
+        else if (image == u"closed")
+            made = QIcon::fromTheme(QStringLiteral("folder"), s->standardIcon(QStyle::SP_DirClosedIcon));
+        else if (image == u"open")
+            made = QIcon::fromTheme(QStringLiteral("folder-open"), s->standardIcon(QStyle::SP_DirOpenIcon));
+        else
+            made = QIcon::fromTheme(QStringLiteral("text-x-generic"), s->standardIcon(QStyle::SP_FileIcon));
+        icon = m_icons.insert(image, made);
+    }
+    item->setIcon(0, *icon);
 }
 
 void FrmFtp::say(const QString &text)
@@ -95,7 +100,7 @@ void FrmFtp::refreshControls()
     m_cmdPut->setEnabled(m_on && m_connected && idle);
     m_cmdInternetOpen->setEnabled(!m_on);
     m_txtProxy->setEnabled(!m_on);
-    m_cmdCancelTransfer->setEnabled(!idle);
+    m_cmdCancelTransfer->setEnabled(m_client && m_client->busy());
 }
 
 void FrmFtp::ClearListing()
@@ -115,6 +120,8 @@ void FrmFtp::ClearFields()
 void FrmFtp::closeHandles()
 {
     ++m_generation;
+    m_fill.reset();
+    m_fillTimer->stop();
     if (m_client) {
         m_client->cancel();
         m_client->post([](FtpSession &session) { session.close(); });
@@ -186,34 +193,58 @@ void FrmFtp::FillTree(const QString &parentKey)
         if (!m_nodes.contains(m_serverName)) {
             auto *root = new QTreeWidgetItem(QStringList{m_serverName});
             setImage(root, QStringLiteral("root"));
-            root->setData(0, kPathRole, QVariant::fromValue(RemotePath()));
+            root->setData(0, FtpNodes::PathRole, QVariant::fromValue(RemotePath()));
             m_tree->insertTopLevelItem(0, root);
             m_nodes.insert(m_serverName, root);
         }
         return;
     }
-    QTreeWidgetItem *parent = m_nodes.value(parentKey);
-    if (!parent)
+    if (!m_nodes.contains(parentKey))
         return;
-    const RemotePath base = pathOf(parent);
+    m_fill = std::make_unique<TreeFill>(TreeFill{parentKey, m_listing, 0, m_generation});
+    refreshControls();
+    fillSlice();
+}
+
+void FrmFtp::fillSlice()
+{
+    if (!m_fill)
+        return;
+    TreeFill &fill = *m_fill;
+    // The connection ended or the node went while the listing was going in.
+    QTreeWidgetItem *parent = fill.generation == m_generation ? m_nodes.value(fill.parentKey) : nullptr;
+    if (!parent) {
+        m_fill.reset();
+        refreshControls();
+        return;
+    }
+    const RemotePath base = FtpNodes::pathOf(parent);
+    const qsizetype end = std::min(fill.entries.size(), fill.next + kFillSlice);
     QList<QTreeWidgetItem *> items;
-    items.reserve(m_listing.size());
-    for (const FtpEntry &entry : std::as_const(m_listing)) {
-        const QString key = parentKey + u'/' + FtpNames::displayName(entry.name);
+    items.reserve(end - fill.next);
+    for (; fill.next < end; ++fill.next) {
+        const FtpEntry &entry = fill.entries.at(fill.next);
+        const QString key = fill.parentKey + u'/' + FtpNames::displayName(entry.name);
         // A key the tree already holds is refused, as a second node of that name would be.
         if (m_nodes.contains(key))
             continue;
         auto *item = new QTreeWidgetItem(QStringList{key});
         setImage(item, entry.attributes() == 16 ? QStringLiteral("closed") : QStringLiteral("leaf"));
-        item->setData(0, kPathRole, QVariant::fromValue(RemotePath(base) << entry.name));
-        item->setData(0, kSizeRole, entry.size);
+        item->setData(0, FtpNodes::PathRole, QVariant::fromValue(RemotePath(base) << entry.name));
+        item->setData(0, FtpNodes::SizeRole, entry.size);
         m_nodes.insert(key, item);
         items.append(item);
     }
     parent->addChildren(items);
     parent->setExpanded(true);
-    if (!items.isEmpty())
-        m_tree->scrollToItem(items.last());
+    if (fill.next < fill.entries.size()) {
+        m_fillTimer->start();
+        return;
+    }
+    if (parent->childCount() > 0)
+        m_tree->scrollToItem(parent->child(parent->childCount() - 1));
+    m_fill.reset();
+    refreshControls();
 }
 
 // ---- commands -----------------------------------------------------------------
@@ -246,7 +277,12 @@ void FrmFtp::connectToServer()
     login.tls = m_chkTls->isChecked();
     login.proxy = m_proxy;
     login.timeoutSeconds = m_setup.timeoutSeconds;
+    login.stallSeconds = m_setup.stallSeconds;
     login.caBundle = m_setup.caBundle;
+    const FtpNames::ServerAddress address = FtpNames::parseServer(login.server);
+    const QString trustKey = address.host + u':' + QString::number(address.port);
+    if (login.tls)
+        login.trustedCertificate = m_trust.trusted(trustKey);
     const QString server = login.server;
     const int generation = m_generation;
     m_lblTransfer->clear();
@@ -254,13 +290,22 @@ void FrmFtp::connectToServer()
         [login](FtpSession &session) {
             FtpReply reply;
             reply.status = session.connect(login);
+            if (reply.status.error == FtpError::InvalidCertificate)
+                reply.certificate = session.peerCertificate();
             return reply;
         },
-        [this, server, generation](const FtpReply &reply) {
+        [this, server, generation, trustKey, trusted = login.trustedCertificate](const FtpReply &reply) {
             if (generation != m_generation)
                 return;
             if (!reply.status.ok()) {
                 m_connected = false;
+                // A certificate no store vouches for: the user sees it and may
+                // trust it; only then do the name and password go to the server.
+                const FtpCertificate certificate{reply.certificate};
+                if (!certificate.isNull() && certificate.sha256() != trusted && askToTrust(trustKey, certificate)) {
+                    connectToServer();
+                    return;
+                }
                 fail(reply.status, QStringLiteral("InternetConnect"));
                 return;
             }
@@ -275,6 +320,37 @@ void FrmFtp::connectToServer()
             });
         });
     refreshControls();
+}
+
+bool FrmFtp::askToTrust(const QString &server, const FtpCertificate &certificate)
+{
+    const QByteArray sha256 = certificate.sha256();
+    QString text = QStringLiteral("Server „%1“ předložil certifikát, kterému tento počítač nedůvěřuje "
+                                  "(například certifikát, který si server podepsal sám).")
+                       .arg(server);
+    const QByteArray before = m_trust.trusted(server);
+    if (!before.isEmpty() && before != sha256)
+        text += QStringLiteral("\n\nPOZOR: pro tento server je uložen jiný certifikát (otisk %1). Server certifikát vyměnil, "
+                               "nebo se za něj vydává někdo jiný.")
+                    .arg(FtpCertificate::fingerprintText(before));
+    text += QStringLiteral("\n\nSubjekt: %1\nVydavatel: %2\nOtisk SHA-256: %3\n\n"
+                           "Ověřte otisk u správce serveru. Důvěřovat tomuto certifikátu a připojit se?")
+                .arg(certificate.subject(), certificate.issuer(), FtpCertificate::fingerprintText(sha256));
+    if (m_prompts.message(text, m_appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Warning) != Prompts::Answer::Yes)
+        return false;
+    if (m_trust.canRemember()
+        && m_prompts.message(QStringLiteral("Zapamatovat si tento certifikát pro server „%1“ natrvalo?\n\n"
+                                            "Ne: důvěřovat mu jen do zavření tohoto okna.")
+                                 .arg(server),
+                             m_appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
+               == Prompts::Answer::Yes) {
+        if (!m_trust.remember(server, sha256))
+            m_prompts.message(QStringLiteral("Certifikát se nepodařilo uložit; důvěřuje se mu jen do zavření tohoto okna."), m_appTitle,
+                              Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        return true;
+    }
+    m_trust.trustForSession(server, sha256);
+    return true;
 }
 
 void FrmFtp::disconnectFromServer()
@@ -333,143 +409,11 @@ void FrmFtp::activateNode()
     if (kind == u"closed") {
         setImage(item, QStringLiteral("open"));
         const QString key = item->text(0);
-        ListDirectory(pathOf(item), true, [this, key] { FillTree(key); });
+        ListDirectory(FtpNodes::pathOf(item), true, [this, key] { FillTree(key); });
     } else if (kind == u"open") {
         setImage(item, QStringLiteral("closed"));
         removeChildren(item);
     }
-}
-
-void FrmFtp::get()
-{
-    if (!m_connected) {
-        say(QStringLiteral("Není spojení"));
-        return;
-    }
-    if (isBusy())
-        return;
-    QTreeWidgetItem *item = m_tree->currentItem();
-    if (!item || image(item) == u"root") {
-        say(QStringLiteral("Prosím vyberte položku GET (získat)!"));
-        return;
-    }
-    RemotePath folder = pathOf(item);
-    const QByteArray name = folder.takeLast();
-    // The server chooses the name; only its last part lands, in the chosen folder.
-    const QString localName = FtpNames::localFileName(FtpNames::displayName(name));
-    if (localName.isEmpty()) {
-        m_lastStatus = FtpStatus::failure(FtpError::InvalidName, QStringLiteral("Název souboru ze serveru nelze použít jako místní název."));
-        ErrorOut(m_lastStatus.error, QStringLiteral("FtpGetFile"));
-        return;
-    }
-    const QString target = QDir(m_local->folder()).filePath(localName);
-    const FtpTransferType type = m_transferType;
-    const int generation = m_generation;
-    beginTransfer();
-    // Servers seldom announce the size when the download starts; the listing knew it.
-    m_expectedTotal = item->data(0, kSizeRole).toLongLong();
-    m_client->run(
-        [folder, name, target, type, progress = m_client->reporter()](FtpSession &session) {
-            FtpReply reply;
-            reply.change = session.changeDirectory(folder);
-            if (reply.change.ok())
-                reply.status = session.get(name, target, type, progress);
-            return reply;
-        },
-        [this, generation](const FtpReply &reply) {
-            endTransfer(reply.change.ok() ? reply.status : reply.change);
-            m_local->refresh();
-            if (generation != m_generation)
-                return;
-            if (!reply.change.ok())
-                fail(reply.change, QStringLiteral("rcd"));
-            else if (!reply.status.ok())
-                fail(reply.status, QStringLiteral("FtpGetFile"));
-        });
-}
-
-void FrmFtp::put()
-{
-    if (!m_connected || isBusy())
-        return;
-    QTreeWidgetItem *item = m_tree->currentItem();
-    if (!item || image(item) == u"leaf") {
-        say(QStringLiteral("Prosím vyberte si adresář, který bude přenesen (PUT)!"));
-        return;
-    }
-    const QString file = m_local->selectedFile();
-    if (file.isEmpty()) {
-        say(QStringLiteral("Prosím vyberte si místní soubor, který bude přenesen"));
-        return;
-    }
-    const RemotePath folder = pathOf(item);
-    const QString key = item->text(0);
-    const QString source = QDir(m_local->folder()).filePath(file);
-    const QByteArray name = FtpNames::remoteName(file);
-    const FtpTransferType type = m_transferType;
-    const int generation = m_generation;
-    beginTransfer();
-    m_client->run(
-        [folder, name, source, type, progress = m_client->reporter()](FtpSession &session) {
-            FtpReply reply;
-            reply.change = session.changeDirectory(folder);
-            if (reply.change.ok())
-                reply.status = session.put(source, name, type, progress);
-            return reply;
-        },
-        [this, generation, key](const FtpReply &reply) {
-            endTransfer(reply.change.ok() ? reply.status : reply.change);
-            if (generation != m_generation)
-                return;
-            if (!reply.change.ok()) {
-                fail(reply.change, QStringLiteral("rcd"));
-                return;
-            }
-            if (!reply.status.ok()) {
-                fail(reply.status, QStringLiteral("FtpPutFile"));
-                return;
-            }
-            QTreeWidgetItem *node = m_nodes.value(key);
-            if (!node)
-                return;
-            removeChildren(node);
-            if (image(node) == u"closed")
-                setImage(node, QStringLiteral("open"));
-            ListDirectory(pathOf(node), true, [this, key] { FillTree(key); });
-        });
-}
-
-// ---- progress -------------------------------------------------------------------
-
-void FrmFtp::beginTransfer()
-{
-    m_transferClock.start();
-    m_expectedTotal = -1;
-    m_prbTransfer->setRange(0, 0);
-    m_lblTransfer->clear();
-    refreshControls();
-}
-
-void FrmFtp::showProgress(qint64 done, qint64 total)
-{
-    if (total < 0 && m_expectedTotal > 0 && done <= m_expectedTotal)
-        total = m_expectedTotal;
-    if (total > 0) {
-        m_prbTransfer->setRange(0, 1000);
-        m_prbTransfer->setValue(int(done * 1000 / total));
-    }
-    const double seconds = m_transferClock.isValid() ? m_transferClock.elapsed() / 1000.0 : 0;
-    m_lblTransfer->setText(FtpTexts::progress(done, total, seconds > 0 ? done / seconds : 0));
-}
-
-void FrmFtp::endTransfer(const FtpStatus &status)
-{
-    m_prbTransfer->setRange(0, 1000);
-    m_prbTransfer->setValue(status.ok() ? 1000 : 0);
-    if (status.cancelled())
-        m_lblTransfer->setText(QStringLiteral("Přenos byl zrušen."));
-    m_transferClock.invalidate();
-    refreshControls();
 }
 
 // ---- failures -------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "FtpCertificate.h"
 #include "FtpClient.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QIcon>
 #include <memory>
 
 class LocalPane;
@@ -16,6 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QTimer;
 class QTreeWidgetItem;
 
 // What the window is given besides its prompts; tests shorten the wait for a
@@ -23,7 +26,11 @@ class QTreeWidgetItem;
 struct FtpWindowSetup
 {
     int timeoutSeconds = 15;
+    int stallSeconds = FtpLimits::StallSeconds;
     QString caBundle;    // empty: the system's certificate store
+    // Where certificates the user trusts for good are kept; empty: only for
+    // as long as the window is open.
+    QString trustFile;
 };
 
 // frmFTP: copies single files between a local folder and an FTP server. The
@@ -41,8 +48,10 @@ public:
 
     bool isStarted() const { return m_started; }
     bool isConnected() const { return m_connected; }
-    // A network job is running or queued.
+    // A network job is running or queued, or a listing is still going into the tree.
     bool isBusy() const;
+    // A listing is going into the tree, a slice at a time.
+    bool isFillingTree() const { return m_fill != nullptr; }
     LocalPane *localPane() const { return m_local; }
     QTreeWidget *tree() const { return m_tree; }
     QTreeWidgetItem *node(const QString &key) const { return m_nodes.value(key); }
@@ -62,7 +71,11 @@ private:
     void ClearListing();
     void closeHandles();
     void removeRoot();
+    // Puts the listing under the node: the root alone when the listing is empty,
+    // else the entries, a slice per turn of the event loop, so a folder of tens
+    // of thousands of names never stops the window answering.
     void FillTree(const QString &parentKey);
+    void fillSlice();
     // Lists a folder (changing to it first unless it is the current one) into
     // the listing; `then` runs once the listing is in and the connection stands.
     void ListDirectory(const RemotePath &path, bool change, std::function<void()> then);
@@ -73,11 +86,18 @@ private:
 
     void start();
     void connectToServer();
+    // Shows a certificate nothing vouches for and asks whether to trust it (for
+    // the window's lifetime or for good); true when the user trusts it.
+    bool askToTrust(const QString &server, const FtpCertificate &certificate);
     void disconnectFromServer();
     void closeAll();
     void activateNode();
     void get();
     void put();
+    // Lists a folder node anew; after a cancelled upload, offers to remove what
+    // arrived of the file.
+    void relistNode(const QString &key, const QByteArray &partialName);
+    void offerToRemovePartial(const QString &key, const RemotePath &folder, const QByteArray &name);
     void beginTransfer();
     void showProgress(qint64 done, qint64 total);
     void endTransfer(const FtpStatus &status);
@@ -85,6 +105,7 @@ private:
     Prompts &m_prompts;
     QString m_appTitle;
     FtpWindowSetup m_setup;
+    FtpTrustStore m_trust;
 
     bool m_on = false;
     bool m_started = false;
@@ -97,6 +118,17 @@ private:
     QString m_serverName;
     FtpStatus m_lastStatus;
     QHash<QString, QTreeWidgetItem *> m_nodes;
+    // Each node picture decoded once, for every node that shows it.
+    QHash<QString, QIcon> m_icons;
+    struct TreeFill
+    {
+        QString parentKey;
+        QList<FtpEntry> entries;
+        qsizetype next = 0;
+        int generation = 0;
+    };
+    std::unique_ptr<TreeFill> m_fill;
+    QTimer *m_fillTimer = nullptr;
     QElapsedTimer m_transferClock;
     qint64 m_expectedTotal = -1;
 
