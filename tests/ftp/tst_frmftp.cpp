@@ -447,6 +447,20 @@ void TestFrmFtp::hostileNamesStayInTheLocalFolder()
         QVERIFY2(text.contains(QStringLiteral("řídicí znak")), qPrintable(text));
     QVERIFY(win.messages().filter(QStringLiteral("Chyba: 123")).isEmpty());
     QVERIFY(win.dlg.isConnected());
+
+    // A local name the server cannot be sent is refused before anything moves.
+    QFile tab(inside + QStringLiteral("/tab\there.txt"));
+    QVERIFY(tab.open(QIODevice::WriteOnly));
+    tab.close();
+    win.dlg.localPane()->refresh();
+    win.selectLocal(QStringLiteral("tab\there.txt"));
+    win.selectNode(root);
+    win.prompts.asked.clear();
+    win.click("cmdPut");
+    QVERIFY(win.idle());
+    QCOMPARE(win.messages().size(), 1);
+    QVERIFY2(win.messages().first().startsWith(QStringLiteral("Soubor „tab\there.txt“ nelze přenést. Název obsahuje řídicí znak")),
+             qPrintable(win.messages().first()));
 }
 
 void TestFrmFtp::stalledDownloadCancels()

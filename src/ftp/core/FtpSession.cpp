@@ -1,9 +1,9 @@
 #include "FtpSession.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QCryptographicHash>
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
