@@ -356,7 +356,8 @@ int FtpSession::onVerify(X509_STORE_CTX *store, void *self)
 
 int FtpSession::silentSeconds() const
 {
-    return int((m_activity.elapsed() + 500) / 1000);
+    // Whole seconds waited: a limit that struck reads as itself, not as one more.
+    return int(m_activity.elapsed() / 1000);
 }
 
 void FtpSession::takeResponseLine(QByteArrayView line)
