@@ -85,6 +85,12 @@ Dictionary::Status Dictionary::openFile(const QString &path, bool readOnly)
                     m_status = Status::Corrupt;
                     break;
                 }
+                // A copy edited by an earlier version has no translation index
+                // yet; it is the user's file, so it gets one.
+                if (!hasIndex(table) && !readOnly && !buildIndex(table)) {
+                    m_status = Status::Corrupt;
+                    break;
+                }
             }
         }
     }
@@ -134,6 +140,24 @@ void Dictionary::runQuery()
     const QString select = QStringLiteral("SELECT rowid, Words, Slova FROM \"%1\"").arg(m_table);
     if (m_prefix.isEmpty()) {
         query.prepare(select + QStringLiteral(" ORDER BY rowid"));
+    } else if (m_column == Column::Slova && hasIndex(m_table)) {
+        // Rank: 0 exact, 2 exact without diacritics, 4 longer, 6 longer without
+        // diacritics; one more where the word is not the entry's main sense.
+        query.prepare(QStringLiteral("SELECT e.rowid, e.Words, e.Slova FROM \"%1\" e JOIN ("
+                                     "SELECT Entry, MIN((CASE WHEN Czech = :text THEN 0 WHEN Folded = :folded THEN 2 "
+                                     "WHEN Czech >= :text AND Czech < :textEnd THEN 4 ELSE 6 END) + (Position > 0)) AS Rank "
+                                     "FROM \"%1Slova\" WHERE (Czech >= :text AND Czech < :textEnd) "
+                                     "OR (Folded >= :folded AND Folded < :foldedEnd) GROUP BY Entry) m ON e.rowid = m.Entry "
+                                     "ORDER BY m.Rank, e.Common DESC, e.WordsKey, e.rowid")
+                          .arg(m_table));
+        // A text of diacritics alone folds to nothing, which would match everything.
+        QString fold = folded(m_prefix);
+        if (fold.isEmpty())
+            fold = m_prefix;
+        query.bindValue(QStringLiteral(":text"), m_prefix);
+        query.bindValue(QStringLiteral(":textEnd"), upperBound(m_prefix));
+        query.bindValue(QStringLiteral(":folded"), fold);
+        query.bindValue(QStringLiteral(":foldedEnd"), upperBound(fold));
     } else {
         const QString key = keyColumn(m_column);
         query.prepare(select + QStringLiteral(" WHERE %1 >= :low AND %1 < :high ORDER BY %1, rowid").arg(key));
@@ -145,6 +169,119 @@ void Dictionary::runQuery()
         return; // the previous result stays
     }
     m_model->setQuery(std::move(query));
+}
+
+QStringList Dictionary::translations(const QString &slova)
+{
+    QStringList parts;
+    QString current;
+    int depth = 0;
+    const auto take = [&] {
+        const QString part = current.simplified();
+        if (!part.isEmpty())
+            parts << part;
+        current.clear();
+    };
+    for (const QChar ch : slova) {
+        if (ch == u'(' || ch == u'[' || ch == u'{')
+            ++depth;
+        else if ((ch == u')' || ch == u']' || ch == u'}') && depth > 0)
+            --depth;
+        if ((ch == u',' || ch == u';') && depth == 0)
+            take();
+        else
+            current += ch;
+    }
+    take();
+    return parts;
+}
+
+QString Dictionary::folded(const QString &text)
+{
+    QString result;
+    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_D);
+    result.reserve(decomposed.size());
+    for (const QChar ch : decomposed) {
+        if (!ch.isMark())
+            result += ch;
+    }
+    return result;
+}
+
+bool Dictionary::hasIndex(const QString &table)
+{
+    QSqlQuery probe(QSqlDatabase::database(m_connection, false));
+    return probe.exec(QStringLiteral("SELECT Entry, Czech, Folded, Position FROM \"%1Slova\" LIMIT 1").arg(table));
+}
+
+bool Dictionary::buildIndex(const QString &table)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    const QStringList steps{
+        QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN Common INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("CREATE TABLE \"%1Slova\" (Entry INTEGER NOT NULL, Czech TEXT NOT NULL, "
+                       "Folded TEXT NOT NULL, Position INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX \"%1Slova_Czech\" ON \"%1Slova\" (Czech)"),
+        QStringLiteral("CREATE INDEX \"%1Slova_Folded\" ON \"%1Slova\" (Folded)"),
+        QStringLiteral("CREATE INDEX \"%1Slova_Entry\" ON \"%1Slova\" (Entry)"),
+    };
+    db.transaction();
+    for (int i = 0; i < steps.size(); ++i) {
+        // The Common column may be there already.
+        if (!query.exec(steps.at(i).arg(table)) && i > 0) {
+            m_error = query.lastError().text();
+            db.rollback();
+            return false;
+        }
+    }
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT rowid, Slova FROM \"%1\"").arg(table))) {
+        m_error = rows.lastError().text();
+        db.rollback();
+        return false;
+    }
+    while (rows.next()) {
+        if (!indexEntry(table, rows.value(0).toLongLong(), rows.value(1).toString())) {
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+bool Dictionary::indexEntry(const QString &table, qint64 rowId, const QString &slova)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("DELETE FROM \"%1Slova\" WHERE Entry = :row").arg(table));
+    remove.bindValue(QStringLiteral(":row"), rowId);
+    if (!remove.exec()) {
+        m_error = remove.lastError().text();
+        return false;
+    }
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO \"%1Slova\" (Entry, Czech, Folded, Position) "
+                                  "VALUES (:row, :czech, :folded, :position)")
+                       .arg(table));
+    QStringList seen;
+    const QStringList parts = translations(slova);
+    for (int position = 0; position < parts.size(); ++position) {
+        const QString czech = parts.at(position).toLower();
+        if (seen.contains(czech))
+            continue;
+        seen << czech;
+        insert.bindValue(QStringLiteral(":row"), rowId);
+        insert.bindValue(QStringLiteral(":czech"), czech);
+        insert.bindValue(QStringLiteral(":folded"), folded(czech));
+        insert.bindValue(QStringLiteral(":position"), position);
+        if (!insert.exec()) {
+            m_error = insert.lastError().text();
+            return false;
+        }
+    }
+    return true;
 }
 
 int Dictionary::rowOf(qint64 rowId)
@@ -191,9 +328,11 @@ bool Dictionary::makeEditable()
 
 bool Dictionary::update(qint64 rowId, const QString &words, const QString &slova)
 {
+    m_error.clear();
     if (m_status != Status::Ready || !makeEditable())
         return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE \"%1\" SET Words = :words, Slova = :slova, WordsKey = :wordsKey, "
                                  "SlovaKey = :slovaKey WHERE rowid = :row")
                       .arg(m_table));
@@ -202,8 +341,17 @@ bool Dictionary::update(qint64 rowId, const QString &words, const QString &slova
     query.bindValue(QStringLiteral(":wordsKey"), words.toLower());
     query.bindValue(QStringLiteral(":slovaKey"), slova.toLower());
     query.bindValue(QStringLiteral(":row"), rowId);
+    // The entry and its single translations change together.
+    db.transaction();
     if (!query.exec()) {
         m_error = query.lastError().text();
+        db.rollback();
+        return false;
+    }
+    if (!indexEntry(m_table, rowId, slova) || !db.commit()) {
+        if (m_error.isEmpty())
+            m_error = db.lastError().text();
+        db.rollback();
         return false;
     }
     runQuery();

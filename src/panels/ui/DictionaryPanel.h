@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Dictionary;
+class QAbstractItemModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,8 @@ private:
 
     AppContext &m_context;
     Dictionary *m_dictionary;
+    // The record set as the lists show it (with tool tips).
+    QAbstractItemModel *m_shown = nullptr;
     QComboBox *m_cobDic;
     QLineEdit *m_findWords;
     QLineEdit *m_words;
