@@ -10,8 +10,8 @@ dictionaries that Debian installs under /usr/share/dictd.
 
 Each table has one row per foreign headword: Words (the headword), Slova (its
 Czech translations joined by ", "), the keys WordsKey and SlovaKey (the same
-texts in lower case) and Common (how common the headword is: more senses, more
-common). Beside each table, <table>Slova has one row per single Czech
+texts in lower case) and Common (how common the headword is: how often it
+occurs in the text of the German dictionary that translates into its language). Beside each table, <table>Slova has one row per single Czech
 translation (Entry = the entry's rowid, Czech in lower case, Folded without
 diacritics, Position in the entry), so a Czech search finds every translation,
 not only the first one of the joined field.
@@ -21,6 +21,7 @@ A dictionary may be given as NAME.dict.dz or as plain NAME.dict beside NAME.inde
 """
 
 import argparse
+import collections
 import gzip
 import os
 import re
@@ -66,6 +67,7 @@ PHONETIC = re.compile(r"\s*/[^/]*/")
 GRAMMAR = re.compile(r"\s*<[^>]*>")
 DOMAIN = re.compile(r"\s*\[[^\]]*\]\s*")
 NUMBERING = re.compile(r"^\s*\d+[.)]\s+")
+EMPTY_BRACKETS = re.compile(r"\s*\(\s*\)")
 BLANKS = re.compile(r"\s+")
 # Letters of phonetic transcription that no Czech, English or German word has.
 IPA = re.compile("[ˈˌːəɪʊæʃʒθðŋɔɒɑɛʌɡɲɟɣχʁ]")
@@ -75,6 +77,7 @@ def clean(text):
     text = GRAMMAR.sub("", text)
     text = DOMAIN.sub(" ", text)
     text = NUMBERING.sub("", text)
+    text = EMPTY_BRACKETS.sub("", text)
     text = BLANKS.sub(" ", text).strip(" ,;")
     if IPA.search(text):
         return ""
@@ -118,8 +121,9 @@ def parse(entry):
 
 
 def add(table, word, translation):
+    """Adds a translation unless the entry has it already, in any case."""
     row = table.setdefault(word, [])
-    if translation not in row:
+    if all(t.lower() != translation.lower() for t in row):
         row.append(translation)
 
 
@@ -170,15 +174,14 @@ def stem(czech):
     return fold(czech)[:3]
 
 
-def english_czech(folder):
-    """The English table: {headword: [czech...]} in order of evidence, and each headword's commonness."""
+def english_czech(folder, english_text):
+    """The English table: {headword: [czech...]} in order of evidence, each
+    headword's commonness, and the confirmed pairs."""
     table = {}
-    senses = {}
     for entry in read_entries(folder, "eng-ces"):
         word, translations = parse(entry)
         if not word:
             continue
-        senses[word] = senses.get(word, 0) + 1
         for czech in translations:
             add(table, word, czech)
     # Pairs the Czech-English dictionary lists: the reverse direction confirms them.
@@ -188,6 +191,10 @@ def english_czech(folder):
         czech, words = parse(entry)
         if not czech:
             continue
+        # Its headwords carry stray capitals ("Škola", "avŠak"); only names keep
+        # theirs, and a name translates to a name ("Praha": "Prague").
+        if not any(w[:1].isupper() for w in words):
+            czech = czech.lower()
         for word in words:
             # A Czech word with fewer English words is the surer pair.
             confirmed[(word.lower(), czech.lower())] = len(words)
@@ -204,14 +211,42 @@ def english_czech(folder):
 
     for word, translations in table.items():
         order_by_evidence(word, translations, confirmed)
-    common = {w: senses.get(w, 0) + confirmed_of(w) for w in table}
+    common = {w: frequency(w, english_text) for w in table}
     return table, common, confirmed
 
 
-def english_german_agreed(folder):
-    """{german: [english...]} for the pairs both German dictionaries list, in deu-eng's order."""
+WORD = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)?")
+
+
+def count_words(entry, counter):
+    """Counts the words of an entry's translations and of the translated half
+    of its examples ("Tag für Tag" - day after day): text in the target
+    language, so the counts tell how common a word of it is."""
+    for line in entry.split("\n")[1:]:
+        text = line.strip()
+        if not text or re.match(r"^(see|Synonyms?|Note|Notes|Antonyms?)\s*:", text):
+            continue
+        if text.startswith('"'):
+            cut = re.search(r'"\s+-\s+', text)
+            text = text[cut.end():] if cut else ""
+        text = DOMAIN.sub(" ", GRAMMAR.sub(" ", text))
+        counter.update(w.lower() for w in WORD.findall(text))
+
+
+def frequency(word, counter):
+    """How common a headword is: for a phrase, its rarest word."""
+    words = WORD.findall(word.lower())
+    return min((counter[w] for w in words), default=0)
+
+
+def german_english(folder):
+    """Reads both German dictionaries: {german: [english...]} for the pairs
+    both list, in deu-eng's order, eng-deu's pairs (english, german) in lower
+    case, and how often each English and each German word occurs in their text."""
     deu_eng = {}
+    english_text, german_text = collections.Counter(), collections.Counter()
     for entry in read_entries(folder, "deu-eng"):
+        count_words(entry, english_text)
         word, senses = parse(entry)
         # Phrases with placeholders ("jdm.", "etw.") and long phrases are no headwords.
         if not word or len(word) > 60 or re.search(r"\b(jdm|jdn|etw|jds)\.", word):
@@ -221,43 +256,56 @@ def english_german_agreed(folder):
                 add(deu_eng, word, english)
     eng_deu = set()
     for entry in read_entries(folder, "eng-deu"):
+        count_words(entry, german_text)
         english, senses = parse(entry)
         if not english:
             continue
         for german in senses:
             eng_deu.add((english.lower(), german.lower()))
     agreed = {}
-    counts = {}
     for german, english_words in deu_eng.items():
-        counts[german] = len(english_words)
         for english in english_words:
             if (english.lower(), german.lower()) in eng_deu:
                 add(agreed, german, english.lower())
-    return agreed, counts
+    return agreed, eng_deu, english_text, german_text
 
 
-def german_czech(folder, english, confirmed):
+def german_czech(german, english, confirmed):
     """The German table: a Czech word for a German one only through an English word
-    that both German dictionaries agree on and a confirmed English-Czech pair."""
-    czech_of = {}
+    that both German dictionaries agree on and a confirmed English-Czech pair.
+
+    An English word of several senses still leads astray (Niveau -> "plane" ->
+    letadlo), so the Czech word's other English words must agree too: where
+    eng-deu knows any of them, one must lead back to the German word
+    (letadlo is also "aeroplane", which is Flugzeug, not Niveau)."""
+    agreed, eng_deu, german_text = german
+    czech_of, english_of = {}, {}
     for word, translations in english.items():
         for czech in translations:
             if (word.lower(), czech.lower()) in confirmed:
                 add(czech_of, word.lower(), czech)
-    agreed, counts = english_german_agreed(folder)
+    for word, czech in confirmed:
+        add(english_of, czech, word)
+    known = {e for e, _ in eng_deu}
+
+    def agrees(german_word, english_word, czech):
+        others = [e for e in english_of.get(czech.lower(), ()) if e != english_word and e in known]
+        return not others or any((e, german_word.lower()) in eng_deu for e in others)
+
     table = {}
-    for german, english_words in agreed.items():
+    for word, english_words in agreed.items():
         found = {}
-        for english in english_words:
-            for czech in czech_of.get(english, ()):
-                found.setdefault(czech, []).append(english)
+        for english_word in english_words:
+            for czech in czech_of.get(english_word, ()):
+                if agrees(word, english_word, czech):
+                    found.setdefault(czech, []).append(english_word)
         if found:
-            # In the order of the English words (deu-eng gives the main sense
-            # first), then more English words leading to a Czech one first.
+            # In deu-eng's order of the English words that lead to them, then
+            # more English words leading to a Czech one first.
             order = list(found)
-            table[german] = sorted(order, key=lambda c: (english_words.index(found[c][0]), -len(found[c]), order.index(c)))
+            table[word] = sorted(order, key=lambda c: (english_words.index(found[c][0]), -len(found[c]), order.index(c)))
     merge_case_variants(table, lambda w: len(table[w]))
-    return table, {w: counts.get(w, 0) for w in table}
+    return table, {w: frequency(w, german_text) for w in table}
 
 
 def write(path, tables):
@@ -305,8 +353,9 @@ def main():
     parser.add_argument("output")
     args = parser.parse_args()
     try:
-        english, english_common, confirmed = english_czech(args.dictd)
-        german, german_common = german_czech(args.dictd, english, confirmed)
+        agreed, eng_deu, english_text, german_text = german_english(args.dictd)
+        english, english_common, confirmed = english_czech(args.dictd, english_text)
+        german, german_common = german_czech((agreed, eng_deu, german_text), english, confirmed)
     except FileNotFoundError as missing:
         sys.exit(f"build-dictionary: {missing} is missing; install dict-freedict-eng-ces, dict-freedict-ces-eng, "
                  "dict-freedict-deu-eng and dict-freedict-eng-deu (scripts/setup-debian.sh)")

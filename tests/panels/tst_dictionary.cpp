@@ -13,13 +13,15 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTest>
 
 namespace {
 
 const QString kDatabase = QStringLiteral("data/database/DICTIONARY.sqlite");
-constexpr int kEnglishRows = 20;
+constexpr int kEnglishRows = 22;
 
 bool buildDatabase(const QString &output)
 {
@@ -103,7 +105,7 @@ private slots:
         QTest::newRow("without diacritics, after exact") << "English" << true << "dum" << QStringList{"house", "home"};
         QTest::newRow("not the first translation") << "English" << true << "mléko" << QStringList{"milk"};
         QTest::newRow("Czech capitals") << "English" << true << "ČERV" << QStringList{"red"};
-        QTest::newRow("prefix of a later translation") << "English" << true << "tab" << QStringList{"board", "table"};
+        QTest::newRow("prefix of a later translation") << "English" << true << "tab" << QStringList{"table", "board"};
         QTest::newRow("only diacritics") << "English" << true << QString::fromUtf8("\u030C\u0301") << QStringList{};
         QTest::newRow("Czech wildcards") << "English" << true << "%" << QStringList{};
         QTest::newRow("Czech quotes") << "English" << true << "d'\"" << QStringList{};
@@ -161,13 +163,16 @@ private slots:
         dictionary.setTable(QStringLiteral("Deutsch"));
         const QStringList words = column(dictionary, Dictionary::WordsColumn);
         const QStringList slova = column(dictionary, Dictionary::SlovaColumn);
-        QCOMPARE(words, (QStringList{"Haus", "Hund", "schwarz", "Tafel", "Tisch", "Wasser"}));
+        QCOMPARE(words, (QStringList{"Flugzeug", "Haus", "Hund", "schwarz", "Tafel", "Tisch", "Wasser"}));
         // Tafel: "board" both ways round and deska confirmed; "table" only one way, so no "stůl".
         QCOMPARE(slova.at(words.indexOf("Tafel")), QStringLiteral("deska"));
         // Hund: "dog" agreed, "mine car" and "tub" not.
         QCOMPARE(slova.at(words.indexOf("Hund")), QStringLiteral("pes"));
         // Haus: ubytovat and firma are not confirmed for "house".
         QCOMPARE(slova.at(words.indexOf("Haus")), QStringLiteral("dům"));
+        // Niveau is also "plane", but letadlo is "aeroplane" too, and that is
+        // Flugzeug only: no "Niveau - letadlo".
+        QCOMPARE(slova.at(words.indexOf("Flugzeug")), QStringLiteral("letadlo"));
     }
 
     void pageSearchesSwitchesAndStoresEdits()
@@ -204,11 +209,11 @@ private slots:
 
         // Another language shows its whole table; the search texts stay.
         page->cobDic()->setCurrentText(QStringLiteral("Deutsch"));
-        QCOMPARE(page->dblUN()->model()->rowCount(), 6);
+        QCOMPARE(page->dblUN()->model()->rowCount(), 7);
         QCOMPARE(page->txtCZfind()->text(), QStringLiteral("SNĚM"));
         // Emptying the last search field brings back the whole table.
         page->txtCZfind()->clear();
-        QCOMPARE(page->dblUN()->model()->rowCount(), 6);
+        QCOMPARE(page->dblUN()->model()->rowCount(), 7);
     }
 
     // The left panel widens with its grip, keeps its Alt+arrow steps and its
@@ -285,6 +290,50 @@ private slots:
         QCOMPARE(again.path(), files.editable);
         again.search(QString(), QStringLiteral("stre"), Dictionary::Column::Slova);
         QCOMPARE(column(again, Dictionary::WordsColumn), QStringList{"shoe"});
+    }
+
+    // A copy saved by an older version has no index of single translations:
+    // it gets one.
+    void olderCopyGetsAnIndex()
+    {
+        Installed files(m_database);
+        QDir().mkpath(QFileInfo(files.editable).absolutePath());
+        QVERIFY(QFile::copy(m_database, files.editable));
+        QFile::setPermissions(files.editable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            db.setDatabaseName(files.editable);
+            QVERIFY(db.open());
+            QSqlQuery drop(db);
+            QVERIFY(drop.exec(QStringLiteral("DROP TABLE EnglishSlova")));
+            QVERIFY(drop.exec(QStringLiteral("ALTER TABLE English DROP COLUMN Common")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        {
+            Dictionary dictionary(files.installed, files.editable);
+            QCOMPARE(dictionary.open(), Dictionary::Status::Ready);
+            dictionary.search(QString(), QStringLiteral("mlek"), Dictionary::Column::Slova);
+            QCOMPARE(column(dictionary, Dictionary::WordsColumn), QStringList{"milk"});
+        }
+    }
+
+    void readOnlyCopyIsSearchedAndEditsReportFailure()
+    {
+        Installed files(m_database);
+        QDir().mkpath(QFileInfo(files.editable).absolutePath());
+        QVERIFY(QFile::copy(m_database, files.editable));
+        QFile::setPermissions(files.editable, QFileDevice::ReadOwner);
+        if (QFileInfo(files.editable).isWritable())
+            QSKIP("running as a user who writes read-only files");
+        Dictionary dictionary(files.installed, files.editable);
+        QCOMPARE(dictionary.open(), Dictionary::Status::Ready);
+        dictionary.search(QString(), QStringLiteral("bota"), Dictionary::Column::Slova);
+        QCOMPARE(column(dictionary, Dictionary::WordsColumn), QStringList{"shoe"});
+        const qint64 row = dictionary.model()->index(0, Dictionary::RowId).data().toLongLong();
+        QVERIFY(!dictionary.update(row, QStringLiteral("shoe"), QStringLiteral("bota, střevíc")));
+        QVERIFY(!dictionary.errorText().isEmpty());
+        QCOMPARE(column(dictionary, Dictionary::SlovaColumn), QStringList{"bota"});
     }
 
     void missingOrDamagedDatabaseLeavesThePageEmptyWithAMessage_data()

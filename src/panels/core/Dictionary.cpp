@@ -62,6 +62,7 @@ Dictionary::Status Dictionary::openFile(const QString &path, bool readOnly)
     close();
     m_path = path;
     m_readOnly = readOnly;
+    m_indexed.clear();
     if (!QFileInfo(path).isFile()) {
         m_error.clear();
         return m_status = Status::Missing;
@@ -86,11 +87,12 @@ Dictionary::Status Dictionary::openFile(const QString &path, bool readOnly)
                     break;
                 }
                 // A copy edited by an earlier version has no translation index
-                // yet; it is the user's file, so it gets one.
-                if (!hasIndex(table) && !readOnly && !buildIndex(table)) {
-                    m_status = Status::Corrupt;
-                    break;
-                }
+                // yet; it is the user's file, so it gets one. Where it cannot
+                // (a read-only file), the Czech side is searched as one text.
+                if (!hasIndex(table) && !readOnly)
+                    buildIndex(table);
+                if (hasIndex(table))
+                    m_indexed.insert(table);
             }
         }
     }
@@ -140,7 +142,7 @@ void Dictionary::runQuery()
     const QString select = QStringLiteral("SELECT rowid, Words, Slova FROM \"%1\"").arg(m_table);
     if (m_prefix.isEmpty()) {
         query.prepare(select + QStringLiteral(" ORDER BY rowid"));
-    } else if (m_column == Column::Slova && hasIndex(m_table)) {
+    } else if (m_column == Column::Slova && m_indexed.contains(m_table)) {
         // Rank: 0 exact, 2 exact without diacritics, 4 longer, 6 longer without
         // diacritics; one more where the word is not the entry's main sense.
         query.prepare(QStringLiteral("SELECT e.rowid, e.Words, e.Slova FROM \"%1\" e JOIN ("
@@ -348,7 +350,7 @@ bool Dictionary::update(qint64 rowId, const QString &words, const QString &slova
         db.rollback();
         return false;
     }
-    if (!indexEntry(m_table, rowId, slova) || !db.commit()) {
+    if ((m_indexed.contains(m_table) && !indexEntry(m_table, rowId, slova)) || !db.commit()) {
         if (m_error.isEmpty())
             m_error = db.lastError().text();
         db.rollback();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +82,8 @@ private:
     QString m_error;
     QString m_table;
     QString m_prefix;
+    // The tables whose single translations are indexed.
+    QSet<QString> m_indexed;
     Column m_column = Column::Words;
     bool m_readOnly = true;
     Status m_status = Status::Missing;
