@@ -308,6 +308,37 @@ def german_czech(german, english, confirmed):
     return table, {w: frequency(w, german_text) for w in table}
 
 
+# The single translations' indexes: Czech for exact matches, Folded (covering)
+# for longer texts, and for texts of one or two letters the entries in the order
+# shown (main sense first, the more common first), so a list of thousands shows
+# without sorting them.
+SLOVA_INDEXES = [
+    ("Czech", "Czech"),
+    ("Folded", "Folded, Czech, Position, Entry, Common"),
+    ("Entry", "Entry"),
+    ("Initial", "Initial, First1, NotMain, Common DESC, Entry"),
+    ("Initial2", "Initial2, First2, NotMain, Common DESC, Entry"),
+]
+
+
+def index_rows_of(rowid, translations, common):
+    """The rows of <table>Slova for an entry: each translation once, with its
+    first one or two letters without diacritics and whether it is the entry's
+    first translation with them."""
+    rows, seen, first1, first2 = [], set(), set(), set()
+    for position, czech in enumerate(translations):
+        key = czech.lower()
+        if key in seen:
+            continue
+        seen.add(key)
+        folded = fold(key)
+        rows.append((rowid, key, folded, position, common, folded[:1], folded[:2],
+                     int(folded[:1] not in first1), int(folded[:2] not in first2), int(position > 0)))
+        first1.add(folded[:1])
+        first2.add(folded[:2])
+    return rows
+
+
 def write(path, tables):
     tmp = path + ".tmp"
     if os.path.exists(tmp):
@@ -317,8 +348,9 @@ def write(path, tables):
     for name, (table, common) in tables.items():
         db.execute(f'CREATE TABLE "{name}" (Words TEXT NOT NULL, Slova TEXT NOT NULL, '
                    "WordsKey TEXT NOT NULL, SlovaKey TEXT NOT NULL, Common INTEGER NOT NULL DEFAULT 0)")
-        db.execute(f'CREATE TABLE "{name}Slova" (Entry INTEGER NOT NULL, Czech TEXT NOT NULL, '
-                   "Folded TEXT NOT NULL, Position INTEGER NOT NULL)")
+        db.execute(f'CREATE TABLE "{name}Slova" (Entry INTEGER NOT NULL, Czech TEXT NOT NULL, Folded TEXT NOT NULL, '
+                   "Position INTEGER NOT NULL, Common INTEGER NOT NULL, Initial TEXT NOT NULL, Initial2 TEXT NOT NULL, "
+                   "First1 INTEGER NOT NULL, First2 INTEGER NOT NULL, NotMain INTEGER NOT NULL)")
         # Alphabetical; of entries that share a headword in any case, the more common first.
         words = sorted(table, key=lambda w: (w.lower(), -common[w], w != w.lower(), w))
         index_rows = 0
@@ -326,19 +358,13 @@ def write(path, tables):
             slova = ", ".join(table[word])
             db.execute(f'INSERT INTO "{name}" (rowid, Words, Slova, WordsKey, SlovaKey, Common) VALUES (?, ?, ?, ?, ?, ?)',
                        (rowid, word, slova, word.lower(), slova.lower(), common[word]))
-            seen = set()
-            for position, czech in enumerate(table[word]):
-                key = czech.lower()
-                if key in seen:
-                    continue
-                seen.add(key)
-                db.execute(f'INSERT INTO "{name}Slova" VALUES (?, ?, ?, ?)', (rowid, key, fold(key), position))
-                index_rows += 1
+            rows = index_rows_of(rowid, table[word], common[word])
+            db.executemany(f'INSERT INTO "{name}Slova" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)', rows)
+            index_rows += len(rows)
         db.execute(f'CREATE INDEX "{name}_WordsKey" ON "{name}" (WordsKey)')
         db.execute(f'CREATE INDEX "{name}_SlovaKey" ON "{name}" (SlovaKey)')
-        db.execute(f'CREATE INDEX "{name}Slova_Czech" ON "{name}Slova" (Czech)')
-        db.execute(f'CREATE INDEX "{name}Slova_Folded" ON "{name}Slova" (Folded)')
-        db.execute(f'CREATE INDEX "{name}Slova_Entry" ON "{name}Slova" (Entry)')
+        for index, columns in SLOVA_INDEXES:
+            db.execute(f'CREATE INDEX "{name}Slova_{index}" ON "{name}Slova" ({columns})')
         counts[name] = (len(words), index_rows)
     db.commit()
     db.execute("VACUUM")

@@ -21,7 +21,7 @@
 namespace {
 
 const QString kDatabase = QStringLiteral("data/database/DICTIONARY.sqlite");
-constexpr int kEnglishRows = 22;
+constexpr int kEnglishRows = 24;
 
 bool buildDatabase(const QString &output)
 {
@@ -106,6 +106,12 @@ private slots:
         QTest::newRow("not the first translation") << "English" << true << "mléko" << QStringList{"milk"};
         QTest::newRow("Czech capitals") << "English" << true << "ČERV" << QStringList{"red"};
         QTest::newRow("prefix of a later translation") << "English" << true << "tab" << QStringList{"table", "board"};
+        // One or two letters: exact matches first, then main senses, the more common first.
+        QTest::newRow("one letter") << "English" << true << "d"
+                                    << QStringList{"house", "board", "home", "household", "milk", "table"};
+        QTest::newRow("two letters") << "English" << true << "dů" << QStringList{"house", "home"};
+        QTest::newRow("two letters, exact first") << "English" << true << "on" << QStringList{"he", "that"};
+        QTest::newRow("three letters, exact first") << "English" << true << "one" << QStringList{"that"};
         QTest::newRow("only diacritics") << "English" << true << QString::fromUtf8("\u030C\u0301") << QStringList{};
         QTest::newRow("Czech wildcards") << "English" << true << "%" << QStringList{};
         QTest::newRow("Czech quotes") << "English" << true << "d'\"" << QStringList{};

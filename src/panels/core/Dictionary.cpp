@@ -143,23 +143,43 @@ void Dictionary::runQuery()
     if (m_prefix.isEmpty()) {
         query.prepare(select + QStringLiteral(" ORDER BY rowid"));
     } else if (m_column == Column::Slova && m_indexed.contains(m_table)) {
-        // Rank: 0 exact, 2 exact without diacritics, 4 longer, 6 longer without
-        // diacritics; one more where the word is not the entry's main sense.
-        query.prepare(QStringLiteral("SELECT e.rowid, e.Words, e.Slova FROM \"%1\" e JOIN ("
-                                     "SELECT Entry, MIN((CASE WHEN Czech = :text THEN 0 WHEN Folded = :folded THEN 2 "
-                                     "WHEN Czech >= :text AND Czech < :textEnd THEN 4 ELSE 6 END) + (Position > 0)) AS Rank "
-                                     "FROM \"%1Slova\" WHERE (Czech >= :text AND Czech < :textEnd) "
-                                     "OR (Folded >= :folded AND Folded < :foldedEnd) GROUP BY Entry) m ON e.rowid = m.Entry "
-                                     "ORDER BY m.Rank, e.Common DESC, e.WordsKey, e.rowid")
-                          .arg(m_table));
         // A text of diacritics alone folds to nothing, which would match everything.
         QString fold = folded(m_prefix);
         if (fold.isEmpty())
             fold = m_prefix;
+        // Exact: 0, or 2 without diacritics; one more where the word is not the
+        // entry's main sense.
+        const QString exactRank = QStringLiteral("(CASE WHEN Czech = :text THEN 0 ELSE 2 END) + (Position > 0)");
+        if (fold.size() <= 2) {
+            // One or two letters match thousands of entries: the exact ones
+            // first, then the rest in the order their index keeps (main sense
+            // first, the more common first), read as the lists scroll.
+            const bool one = fold.size() == 1;
+            query.prepare(QStringLiteral("WITH exact AS (SELECT Entry, MIN(%3) AS Rank, MAX(Common) AS Common FROM \"%1Slova\" "
+                                         "WHERE Czech = :text OR Folded = :folded GROUP BY Entry) "
+                                         "SELECT * FROM (SELECT e.rowid, e.Words, e.Slova FROM exact x JOIN \"%1\" e ON e.rowid = x.Entry "
+                                         "ORDER BY x.Rank, x.Common DESC, x.Entry) "
+                                         "UNION ALL "
+                                         "SELECT * FROM (SELECT e.rowid, e.Words, e.Slova FROM \"%1Slova\" s JOIN \"%1\" e ON e.rowid = s.Entry "
+                                         "WHERE s.%2 = :folded AND s.First%4 = 1 AND s.Entry NOT IN (SELECT Entry FROM exact) "
+                                         "ORDER BY s.NotMain, s.Common DESC, s.Entry)")
+                              .arg(m_table, one ? QStringLiteral("Initial") : QStringLiteral("Initial2"), exactRank,
+                                   one ? QStringLiteral("1") : QStringLiteral("2")));
+        } else {
+            // Rank: exact 0, without diacritics 2, longer 4, longer without
+            // diacritics 6, plus one where not the main sense. Whatever begins
+            // with the text also begins with it folded: one range finds all.
+            query.prepare(QStringLiteral("SELECT e.rowid, e.Words, e.Slova FROM (SELECT Entry, MIN((CASE WHEN Czech = :text THEN 0 "
+                                         "WHEN Folded = :folded THEN 2 WHEN Czech >= :text AND Czech < :textEnd THEN 4 ELSE 6 END) "
+                                         "+ (Position > 0)) AS Rank, MAX(Common) AS Common FROM \"%1Slova\" "
+                                         "WHERE Folded >= :folded AND Folded < :foldedEnd GROUP BY Entry) m "
+                                         "JOIN \"%1\" e ON e.rowid = m.Entry ORDER BY m.Rank, m.Common DESC, m.Entry")
+                              .arg(m_table));
+            query.bindValue(QStringLiteral(":textEnd"), upperBound(m_prefix));
+            query.bindValue(QStringLiteral(":foldedEnd"), upperBound(fold));
+        }
         query.bindValue(QStringLiteral(":text"), m_prefix);
-        query.bindValue(QStringLiteral(":textEnd"), upperBound(m_prefix));
         query.bindValue(QStringLiteral(":folded"), fold);
-        query.bindValue(QStringLiteral(":foldedEnd"), upperBound(fold));
     } else {
         const QString key = keyColumn(m_column);
         query.prepare(select + QStringLiteral(" WHERE %1 >= :low AND %1 < :high ORDER BY %1, rowid").arg(key));
@@ -213,7 +233,9 @@ QString Dictionary::folded(const QString &text)
 bool Dictionary::hasIndex(const QString &table)
 {
     QSqlQuery probe(QSqlDatabase::database(m_connection, false));
-    return probe.exec(QStringLiteral("SELECT Entry, Czech, Folded, Position FROM \"%1Slova\" LIMIT 1").arg(table));
+    return probe.exec(QStringLiteral("SELECT Entry, Czech, Folded, Position, Common, Initial, Initial2, First1, First2, NotMain "
+                                     "FROM \"%1Slova\" LIMIT 1")
+                          .arg(table));
 }
 
 bool Dictionary::buildIndex(const QString &table)
@@ -222,11 +244,14 @@ bool Dictionary::buildIndex(const QString &table)
     QSqlQuery query(db);
     const QStringList steps{
         QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN Common INTEGER NOT NULL DEFAULT 0"),
-        QStringLiteral("CREATE TABLE \"%1Slova\" (Entry INTEGER NOT NULL, Czech TEXT NOT NULL, "
-                       "Folded TEXT NOT NULL, Position INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE \"%1Slova\" (Entry INTEGER NOT NULL, Czech TEXT NOT NULL, Folded TEXT NOT NULL, "
+                       "Position INTEGER NOT NULL, Common INTEGER NOT NULL, Initial TEXT NOT NULL, Initial2 TEXT NOT NULL, "
+                       "First1 INTEGER NOT NULL, First2 INTEGER NOT NULL, NotMain INTEGER NOT NULL)"),
         QStringLiteral("CREATE INDEX \"%1Slova_Czech\" ON \"%1Slova\" (Czech)"),
-        QStringLiteral("CREATE INDEX \"%1Slova_Folded\" ON \"%1Slova\" (Folded)"),
+        QStringLiteral("CREATE INDEX \"%1Slova_Folded\" ON \"%1Slova\" (Folded, Czech, Position, Entry, Common)"),
         QStringLiteral("CREATE INDEX \"%1Slova_Entry\" ON \"%1Slova\" (Entry)"),
+        QStringLiteral("CREATE INDEX \"%1Slova_Initial\" ON \"%1Slova\" (Initial, First1, NotMain, Common DESC, Entry)"),
+        QStringLiteral("CREATE INDEX \"%1Slova_Initial2\" ON \"%1Slova\" (Initial2, First2, NotMain, Common DESC, Entry)"),
     };
     db.transaction();
     for (int i = 0; i < steps.size(); ++i) {
@@ -263,25 +288,39 @@ bool Dictionary::indexEntry(const QString &table, qint64 rowId, const QString &s
         m_error = remove.lastError().text();
         return false;
     }
+    QSqlQuery common(db);
+    common.prepare(QStringLiteral("SELECT Common FROM \"%1\" WHERE rowid = :row").arg(table));
+    common.bindValue(QStringLiteral(":row"), rowId);
+    const qint64 commonness = common.exec() && common.next() ? common.value(0).toLongLong() : 0;
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO \"%1Slova\" (Entry, Czech, Folded, Position) "
-                                  "VALUES (:row, :czech, :folded, :position)")
+    insert.prepare(QStringLiteral("INSERT INTO \"%1Slova\" (Entry, Czech, Folded, Position, Common, Initial, Initial2, "
+                                  "First1, First2, NotMain) VALUES (:row, :czech, :folded, :position, :common, :initial, "
+                                  ":initial2, :first1, :first2, :notMain)")
                        .arg(table));
-    QStringList seen;
+    QStringList seen, initials, initials2;
     const QStringList parts = translations(slova);
     for (int position = 0; position < parts.size(); ++position) {
         const QString czech = parts.at(position).toLower();
         if (seen.contains(czech))
             continue;
         seen << czech;
+        const QString fold = folded(czech);
         insert.bindValue(QStringLiteral(":row"), rowId);
         insert.bindValue(QStringLiteral(":czech"), czech);
-        insert.bindValue(QStringLiteral(":folded"), folded(czech));
+        insert.bindValue(QStringLiteral(":folded"), fold);
         insert.bindValue(QStringLiteral(":position"), position);
+        insert.bindValue(QStringLiteral(":common"), commonness);
+        insert.bindValue(QStringLiteral(":initial"), fold.left(1));
+        insert.bindValue(QStringLiteral(":initial2"), fold.left(2));
+        insert.bindValue(QStringLiteral(":first1"), int(!initials.contains(fold.left(1))));
+        insert.bindValue(QStringLiteral(":first2"), int(!initials2.contains(fold.left(2))));
+        insert.bindValue(QStringLiteral(":notMain"), int(position > 0));
         if (!insert.exec()) {
             m_error = insert.lastError().text();
             return false;
         }
+        initials << fold.left(1);
+        initials2 << fold.left(2);
     }
     return true;
 }
