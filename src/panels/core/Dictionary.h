@@ -52,7 +52,10 @@ public:
     // without diacritics also finds words with them ("dum": "dům"): exact
     // matches first, then those without diacritics, then longer words; within
     // each the entries whose main sense matched, then the more common ones.
-    // The text is a value, never part of the query.
+    // For one or two letters (thousands of entries) the exact matches come
+    // first and the rest in that order without the split by diacritics, read
+    // from an index as the lists scroll. The text is a value, never part of
+    // the query.
     void search(const QString &wordsText, const QString &slovaText, Column changed);
     // Stores an edited entry; false (with errorText) when it could not be written.
     bool update(qint64 rowId, const QString &words, const QString &slova);
