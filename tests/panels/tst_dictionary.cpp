@@ -4,19 +4,24 @@
 #include "DictionaryPanel.h"
 #include "PanelHost.h"
 #include "ShellFixture.h"
+#include "Twips.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTest>
 
 namespace {
 
 const QString kDatabase = QStringLiteral("data/database/DICTIONARY.sqlite");
+constexpr int kEnglishRows = 24;
 
 bool buildDatabase(const QString &output)
 {
@@ -87,13 +92,30 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::newRow("hou") << "English" << false << "hou" << QStringList{"hour", "house", "household"};
         QTest::newRow("upper case") << "English" << false << "HOU" << QStringList{"hour", "house", "household"};
-        QTest::newRow("both cases of a word") << "English" << false << "red" << QStringList{"Red", "red"};
+        QTest::newRow("a word and its abbreviation") << "English" << false << "cat" << QStringList{"cat", "CAT"};
         QTest::newRow("apostrophe") << "English" << false << "o'c" << QStringList{"o'clock"};
         QTest::newRow("percent is a character") << "English" << false << "100%" << QStringList{"100%"};
         QTest::newRow("no wildcards") << "English" << false << "%" << QStringList{};
         QTest::newRow("underscore") << "English" << false << "_" << QStringList{};
         QTest::newRow("quotes and semicolons") << "English" << false << "x'); DROP TABLE English; --" << QStringList{};
+        QTest::newRow("long text") << "English" << false << QString(10000, u'h') << QStringList{};
+        QTest::newRow("numbering dropped") << "English" << false << "ab" << QStringList{"about"};
+        // The Czech side finds an entry by any of its translations, the main sense first.
+        QTest::newRow("dům") << "English" << true << "dům" << QStringList{"house", "home"};
+        QTest::newRow("without diacritics, after exact") << "English" << true << "dum" << QStringList{"house", "home"};
+        QTest::newRow("not the first translation") << "English" << true << "mléko" << QStringList{"milk"};
         QTest::newRow("Czech capitals") << "English" << true << "ČERV" << QStringList{"red"};
+        QTest::newRow("prefix of a later translation") << "English" << true << "tab" << QStringList{"table", "board"};
+        // One or two letters: exact matches first, then main senses, the more common first.
+        QTest::newRow("one letter") << "English" << true << "d"
+                                    << QStringList{"house", "board", "home", "household", "milk", "table"};
+        QTest::newRow("two letters") << "English" << true << "dů" << QStringList{"house", "home"};
+        QTest::newRow("two letters, exact first") << "English" << true << "on" << QStringList{"he", "that"};
+        QTest::newRow("three letters, exact first") << "English" << true << "one" << QStringList{"that"};
+        QTest::newRow("only diacritics") << "English" << true << QString::fromUtf8("\u030C\u0301") << QStringList{};
+        QTest::newRow("Czech wildcards") << "English" << true << "%" << QStringList{};
+        QTest::newRow("Czech quotes") << "English" << true << "d'\"" << QStringList{};
+        QTest::newRow("Czech long text") << "English" << true << QString(10000, u'd') << QStringList{};
         QTest::newRow("Czech side, Deutsch") << "Deutsch" << true << "dŮ" << QStringList{"Haus"};
         QTest::newRow("German") << "Deutsch" << false << "ta" << QStringList{"Tafel"};
     }
@@ -112,22 +134,51 @@ private slots:
         QCOMPARE(column(dictionary, Dictionary::WordsColumn), words);
         // Both tables are still whole afterwards.
         dictionary.setTable(QStringLiteral("English"));
-        QCOMPARE(dictionary.model()->rowCount(), 12);
+        QCOMPARE(dictionary.model()->rowCount(), kEnglishRows);
     }
 
-    // Only English–Czech pairs that agree make it into the German table.
-    void germanKeepsConfidentPairsOnly()
+    // The main sense comes first; junk and case duplicates are gone.
+    void entriesShowTheMainSenseFirst()
+    {
+        Installed files(m_database);
+        Dictionary dictionary(files.installed, files.editable);
+        QCOMPARE(dictionary.open(), Dictionary::Status::Ready);
+        const QStringList words = column(dictionary, Dictionary::WordsColumn);
+        const QStringList slova = column(dictionary, Dictionary::SlovaColumn);
+        // Confirmed by the Czech-English side: dům before firma and ubytovat.
+        QCOMPARE(slova.at(words.indexOf("house")), QStringLiteral("dům, firma, ubytovat"));
+        // The family of kočka outweighs the dictionary's order.
+        QVERIFY(slova.at(words.indexOf("cat")).startsWith(QStringLiteral("kočka, ")));
+        // "Red" shares a translation with "red" and is merged into it; CAT does not and stays.
+        QCOMPARE(words.count(QStringLiteral("red")) + words.count(QStringLiteral("Red")), 1);
+        QVERIFY(words.contains(QStringLiteral("CAT")));
+        // No numbered or phonetic headwords.
+        for (const QString &word : words) {
+            QVERIFY2(!word.front().isDigit() || word == QStringLiteral("100%"), qPrintable(word));
+            QVERIFY2(!word.contains(u'/') && !word.contains(QChar(0x02C8)), qPrintable(word));
+        }
+    }
+
+    // A German word reaches an English one only where both German dictionaries
+    // agree, and a Czech one only through a confirmed English-Czech pair.
+    void germanKeepsConfirmedPairsOnly()
     {
         Installed files(m_database);
         Dictionary dictionary(files.installed, files.editable);
         QCOMPARE(dictionary.open(), Dictionary::Status::Ready);
         dictionary.setTable(QStringLiteral("Deutsch"));
-        QCOMPARE(column(dictionary, Dictionary::WordsColumn),
-                 (QStringList{"Haus", "schwarz", "Stunde", "Tafel", "Tisch"}));
-        // "table" and "board" both lead to these two; "stůl" and "prkno" have one source each.
-        QCOMPARE(column(dictionary, Dictionary::SlovaColumn).at(3), QStringLiteral("tabule, deska"));
-        // "house" also means "ubytovat" (a verb); the pair is not confident.
-        QCOMPARE(column(dictionary, Dictionary::SlovaColumn).at(0), QStringLiteral("dům"));
+        const QStringList words = column(dictionary, Dictionary::WordsColumn);
+        const QStringList slova = column(dictionary, Dictionary::SlovaColumn);
+        QCOMPARE(words, (QStringList{"Flugzeug", "Haus", "Hund", "schwarz", "Tafel", "Tisch", "Wasser"}));
+        // Tafel: "board" both ways round and deska confirmed; "table" only one way, so no "stůl".
+        QCOMPARE(slova.at(words.indexOf("Tafel")), QStringLiteral("deska"));
+        // Hund: "dog" agreed, "mine car" and "tub" not.
+        QCOMPARE(slova.at(words.indexOf("Hund")), QStringLiteral("pes"));
+        // Haus: ubytovat and firma are not confirmed for "house".
+        QCOMPARE(slova.at(words.indexOf("Haus")), QStringLiteral("dům"));
+        // Niveau is also "plane", but letadlo is "aeroplane" too, and that is
+        // Flugzeug only: no "Niveau - letadlo".
+        QCOMPARE(slova.at(words.indexOf("Flugzeug")), QStringLiteral("letadlo"));
     }
 
     void pageSearchesSwitchesAndStoresEdits()
@@ -138,7 +189,7 @@ private slots:
         f.window->showLeftPage(PanelHost::Dictionary);
         DictionaryPanel *page = f.window->panels().dictionary();
         QVERIFY(page->lblState()->isHidden());
-        QCOMPARE(page->dblUN()->model()->rowCount(), 12);
+        QCOMPARE(page->dblUN()->model()->rowCount(), kEnglishRows);
         // Each list shows its side of the entries.
         QCOMPARE(page->dblUN()->modelColumn(), int(Dictionary::WordsColumn));
         QCOMPARE(page->dblCZ()->modelColumn(), int(Dictionary::SlovaColumn));
@@ -147,27 +198,81 @@ private slots:
         QCOMPARE(page->dblUN()->model()->rowCount(), 3);
         page->choose(1);
         QCOMPARE(page->txtEN()->text(), QStringLiteral("house"));
-        QCOMPARE(page->txtCZ()->text(), QStringLiteral("dům, ubytovat"));
+        QCOMPARE(page->txtCZ()->text(), QStringLiteral("dům, firma, ubytovat"));
         QCOMPARE(page->dblCZ()->currentIndex().row(), 1); // both lists on the same entry
 
         // An edit is stored when another entry becomes current.
-        page->txtCZ()->setText(QStringLiteral("dům, ubytovat, sněmovna"));
+        page->txtCZ()->setText(QStringLiteral("dům, firma, ubytovat; sněmovna"));
         page->choose(0);
         QCOMPARE(page->txtEN()->text(), QStringLiteral("hour"));
         page->choose(1);
-        QCOMPARE(page->txtCZ()->text(), QStringLiteral("dům, ubytovat, sněmovna"));
-        // Searching the Czech side finds the new text, in any case.
+        QCOMPARE(page->txtCZ()->text(), QStringLiteral("dům, firma, ubytovat; sněmovna"));
+        // Searching the Czech side finds each translation of the new text, in any case.
         page->txtENfind()->clear();
-        page->txtCZfind()->setText(QStringLiteral("DŮM, UBYTOVAT, SNĚM"));
+        page->txtCZfind()->setText(QStringLiteral("SNĚM"));
         QCOMPARE(page->dblUN()->model()->rowCount(), 1);
+        QCOMPARE(page->dblUN()->model()->index(0, Dictionary::WordsColumn).data().toString(), QStringLiteral("house"));
 
         // Another language shows its whole table; the search texts stay.
         page->cobDic()->setCurrentText(QStringLiteral("Deutsch"));
-        QCOMPARE(page->dblUN()->model()->rowCount(), 5);
-        QCOMPARE(page->txtCZfind()->text(), QStringLiteral("DŮM, UBYTOVAT, SNĚM"));
+        QCOMPARE(page->dblUN()->model()->rowCount(), 7);
+        QCOMPARE(page->txtCZfind()->text(), QStringLiteral("SNĚM"));
         // Emptying the last search field brings back the whole table.
         page->txtCZfind()->clear();
-        QCOMPARE(page->dblUN()->model()->rowCount(), 5);
+        QCOMPARE(page->dblUN()->model()->rowCount(), 7);
+    }
+
+    // The left panel widens with its grip, keeps its Alt+arrow steps and its
+    // saved width, and the lists show each whole text as a tool tip.
+    void panelWidensWithTheMouseAndListsShowWholeTexts()
+    {
+        ShellFixture f("[Application]\nPanelLeft=2760\n");
+        QDir().mkpath(f.path(QStringLiteral("data/database")));
+        QVERIFY(QFile::copy(m_database, f.path(kDatabase)));
+        MainWindow &w = *f.window;
+        w.showLeftPage(PanelHost::Dictionary);
+        DictionaryPanel *page = w.panels().dictionary();
+        QWidget *grip = w.picLeft()->findChild<QWidget *>(QStringLiteral("gripPanLeft"));
+        QVERIFY(grip);
+        QTRY_VERIFY(grip->isVisible());
+        QCOMPARE(grip->toolTip(), grip->accessibleName());
+        const int before = w.picLeft()->width();
+        QCOMPARE(before, Twips::toPixels(2760));
+
+        // Dragging the grip 150 pixels to the right.
+        const QPoint start = grip->rect().center();
+        QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(150, 0)), grip->mapToGlobal(QPointF(start + QPoint(150, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grip, &move);
+        QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, start + QPoint(150, 0));
+        QCOMPARE(w.picLeft()->width(), before + 150);
+        QCOMPARE(f.context->shell.panelLeftWidth, Twips::fromPixels(before + 150));
+        // The page and both lists take the new width.
+        QTRY_VERIFY(page->dblUN()->width() > Twips::toPixels(2760));
+        QCOMPARE(page->dblCZ()->width(), page->dblUN()->width());
+
+        // Alt+Right still widens by one step from there.
+        page->txtENfind()->setFocus();
+        QApplication::setActiveWindow(&w);
+        QTRY_VERIFY(page->txtENfind()->hasFocus());
+        QTest::keyClick(page->txtENfind(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(f.context->shell.panelLeftWidth, Twips::fromPixels(before + 150) + 120);
+
+        // Dragging far left stops where the arrow keys stop.
+        QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, start);
+        QMouseEvent far(QEvent::MouseMove, QPointF(-2000, 0), grip->mapToGlobal(QPointF(-2000, 0)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grip, &far);
+        QTest::mouseRelease(grip, Qt::LeftButton);
+        QCOMPARE(f.context->shell.panelLeftWidth, 1080.0);
+
+        // Each item's tool tip is its whole text.
+        QTest::keyClicks(page->txtENfind(), QStringLiteral("table"));
+        const QModelIndex words = page->dblUN()->model()->index(0, page->dblUN()->modelColumn());
+        const QModelIndex slova = page->dblCZ()->model()->index(0, page->dblCZ()->modelColumn());
+        QCOMPARE(words.data(Qt::ToolTipRole).toString(), QStringLiteral("table"));
+        QCOMPARE(slova.data(Qt::ToolTipRole).toString(), QStringLiteral("stůl, tabule, tabulka, deska"));
     }
 
     // The installed file is never written: the first edit works on a copy in
@@ -189,8 +294,52 @@ private slots:
         Dictionary again(files.installed, files.editable);
         QCOMPARE(again.open(), Dictionary::Status::Ready);
         QCOMPARE(again.path(), files.editable);
-        again.search(QString(), QStringLiteral("BOTA, STŘE"), Dictionary::Column::Slova);
+        again.search(QString(), QStringLiteral("stre"), Dictionary::Column::Slova);
         QCOMPARE(column(again, Dictionary::WordsColumn), QStringList{"shoe"});
+    }
+
+    // A copy saved by an older version has no index of single translations:
+    // it gets one.
+    void olderCopyGetsAnIndex()
+    {
+        Installed files(m_database);
+        QDir().mkpath(QFileInfo(files.editable).absolutePath());
+        QVERIFY(QFile::copy(m_database, files.editable));
+        QFile::setPermissions(files.editable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            db.setDatabaseName(files.editable);
+            QVERIFY(db.open());
+            QSqlQuery drop(db);
+            QVERIFY(drop.exec(QStringLiteral("DROP TABLE EnglishSlova")));
+            QVERIFY(drop.exec(QStringLiteral("ALTER TABLE English DROP COLUMN Common")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        {
+            Dictionary dictionary(files.installed, files.editable);
+            QCOMPARE(dictionary.open(), Dictionary::Status::Ready);
+            dictionary.search(QString(), QStringLiteral("mlek"), Dictionary::Column::Slova);
+            QCOMPARE(column(dictionary, Dictionary::WordsColumn), QStringList{"milk"});
+        }
+    }
+
+    void readOnlyCopyIsSearchedAndEditsReportFailure()
+    {
+        Installed files(m_database);
+        QDir().mkpath(QFileInfo(files.editable).absolutePath());
+        QVERIFY(QFile::copy(m_database, files.editable));
+        QFile::setPermissions(files.editable, QFileDevice::ReadOwner);
+        if (QFileInfo(files.editable).isWritable())
+            QSKIP("running as a user who writes read-only files");
+        Dictionary dictionary(files.installed, files.editable);
+        QCOMPARE(dictionary.open(), Dictionary::Status::Ready);
+        dictionary.search(QString(), QStringLiteral("bota"), Dictionary::Column::Slova);
+        QCOMPARE(column(dictionary, Dictionary::WordsColumn), QStringList{"shoe"});
+        const qint64 row = dictionary.model()->index(0, Dictionary::RowId).data().toLongLong();
+        QVERIFY(!dictionary.update(row, QStringLiteral("shoe"), QStringLiteral("bota, střevíc")));
+        QVERIFY(!dictionary.errorText().isEmpty());
+        QCOMPARE(column(dictionary, Dictionary::SlovaColumn), QStringList{"bota"});
     }
 
     void missingOrDamagedDatabaseLeavesThePageEmptyWithAMessage_data()

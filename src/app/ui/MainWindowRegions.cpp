@@ -35,12 +35,16 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -73,23 +77,69 @@ QToolBar *makeBar(const char *name, const QString &title, QWidget *parent)
     return bar;
 }
 
-// picLeft: four pages below a thin strip that carries the close label at its right.
+// The left panel's right edge: dragging it sets the panel's width (in pixels
+// from the panel's left edge).
+class PanelGrip : public QWidget
+{
+public:
+    explicit PanelGrip(QWidget *panel)
+        : QWidget(panel)
+    {
+        setObjectName(QStringLiteral("gripPanLeft"));
+        setCursor(Qt::SplitHCursor);
+        setToolTip(QStringLiteral("Šířka panelu"));
+        setAccessibleName(QStringLiteral("Šířka panelu"));
+    }
+    std::function<void(int)> dragged;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        // The panel's edge keeps its distance from the pointer while dragging.
+        m_offset = width() - int(event->position().x());
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if ((event->buttons() & Qt::LeftButton) && dragged)
+            dragged(parentWidget()->mapFromGlobal(event->globalPosition().toPoint()).x() + m_offset);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().mid());
+    }
+
+private:
+    int m_offset = 0;
+};
+
+// picLeft: four pages below a thin strip that carries the close label at its
+// right, and the grip along its right edge.
 class LeftPanel : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    explicit LeftPanel(QWidget *parent)
+        : QWidget(parent)
+        , grip(new PanelGrip(this))
+    {
+    }
     QLabel *closeLabel = nullptr;
+    PanelGrip *grip;
     QList<QWidget *> pages;
+    static constexpr int kGrip = 5;
 
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
         const int top = Twips::toPixels(150);
+        const int inner = width() - kGrip;
         if (closeLabel)
-            closeLabel->setGeometry(width() - Twips::toPixels(315), 0, Twips::toPixels(300), top + 2);
+            closeLabel->setGeometry(inner - Twips::toPixels(315), 0, Twips::toPixels(300), top + 2);
         for (QWidget *page : pages)
-            page->setGeometry(0, top + 2, width(), height() - top - 2);
+            page->setGeometry(0, top + 2, inner, height() - top - 2);
+        grip->setGeometry(inner, 0, kGrip, height());
+        grip->raise();
     }
 };
 
@@ -120,6 +170,11 @@ void MainWindow::buildCentre()
 
     auto *left = new LeftPanel(centre);
     m_picLeft = left;
+    left->grip->dragged = [this, centre](int pixels) {
+        // Not narrower than the arrow keys go, and the documents keep a third.
+        const double widest = std::max(PanelResize::kWidenUpTo + PanelResize::kStep, Twips::fromPixels(centre->width() * 2 / 3));
+        setLeftPanelWidth(std::clamp(Twips::fromPixels(pixels), PanelResize::kNarrowFrom - PanelResize::kStep, widest));
+    };
     m_picLeft->setObjectName(QStringLiteral("picLeft"));
     m_picLeft->setAccessibleName(QStringLiteral("Boční panel"));
     row->addWidget(m_picLeft);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,9 @@ class QSqlQueryModel;
 // The bilingual dictionary: one table per foreign language ("English",
 // "Deutsch") with the foreign side in Words and the Czech side in Slova, and
 // lower-case keys of both for prefix searches that ignore case (Czech and
-// German letters too).
+// German letters too). Beside each table, <table>Slova holds every single
+// Czech translation of an entry (lower case, and folded without diacritics),
+// so a Czech search finds an entry by any of its translations.
 //
 // The installed database is only read. The first edit copies it to the
 // editable place (the user's data folder) and works there from then on; a copy
@@ -45,7 +48,14 @@ public:
     void setTable(const QString &name);
     // The search fields changed: with both empty (blanks aside) the whole table,
     // else the entries whose `changed` side begins with that field's text, in
-    // any case. The text is a value, never part of the query.
+    // any case. On the Czech side every single translation counts, and a text
+    // without diacritics also finds words with them ("dum": "dům"): exact
+    // matches first, then those without diacritics, then longer words; within
+    // each the entries whose main sense matched, then the more common ones.
+    // For one or two letters (thousands of entries) the exact matches come
+    // first and the rest in that order without the split by diacritics, read
+    // from an index as the lists scroll. The text is a value, never part of
+    // the query.
     void search(const QString &wordsText, const QString &slovaText, Column changed);
     // Stores an edited entry; false (with errorText) when it could not be written.
     bool update(qint64 rowId, const QString &words, const QString &slova);
@@ -53,11 +63,20 @@ public:
     // The record set's row of an entry, fetching rows as needed; -1 when absent.
     int rowOf(qint64 rowId);
 
+    // The single translations of a Slova text: split at commas and semicolons
+    // outside brackets, blanks trimmed, empty ones left out.
+    static QStringList translations(const QString &slova);
+    // Lower case without diacritics: "Dům" -> "dum".
+    static QString folded(const QString &text);
+
 private:
     Status openFile(const QString &path, bool readOnly);
     void close();
     bool makeEditable();
     void runQuery();
+    bool hasIndex(const QString &table);
+    bool buildIndex(const QString &table);
+    bool indexEntry(const QString &table, qint64 rowId, const QString &slova);
 
     QString m_installed;
     QString m_editable;
@@ -66,6 +85,8 @@ private:
     QString m_error;
     QString m_table;
     QString m_prefix;
+    // The tables whose single translations are indexed.
+    QSet<QString> m_indexed;
     Column m_column = Column::Words;
     bool m_readOnly = true;
     Status m_status = Status::Missing;

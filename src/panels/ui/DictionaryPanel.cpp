@@ -4,6 +4,7 @@
 #include "Dictionary.h"
 
 #include <QComboBox>
+#include <QIdentityProxyModel>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,18 @@ QLineEdit *searchField(QWidget *parent, const char *name)
     field->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFF80; }"));
     return field;
 }
+
+// The lists show the record set as it is, each item with its whole text as a
+// tool tip: a long translation is cut at the list's edge.
+class FullTextTips : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return QIdentityProxyModel::data(index, role == Qt::ToolTipRole ? int(Qt::DisplayRole) : role);
+    }
+};
 
 } // namespace
 
@@ -63,8 +76,14 @@ DictionaryPanel::DictionaryPanel(AppContext &context, QWidget *parent)
 
     // The lists take their column only from a model that has it: open first.
     m_dictionary->open();
+    auto *shown = new FullTextTips(this);
+    shown->setSourceModel(m_dictionary->model());
+    m_shown = shown;
     for (QListView *list : {m_listWords, m_listSlova}) {
-        list->setModel(m_dictionary->model());
+        list->setModel(m_shown);
+        // Long texts end in "…" within the panel's width; the tool tip has them whole.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideRight);
         list->setUniformItemSizes(true);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -133,14 +152,14 @@ void DictionaryPanel::searched(bool wordsSide)
 
 void DictionaryPanel::choose(int row)
 {
-    m_listWords->setCurrentIndex(m_dictionary->model()->index(row, Dictionary::WordsColumn));
+    m_listWords->setCurrentIndex(m_shown->index(row, Dictionary::WordsColumn));
 }
 
 void DictionaryPanel::currentChanged(int row)
 {
     if (m_syncing)
         return;
-    const qint64 target = m_dictionary->model()->index(row, Dictionary::RowId).data().toLongLong();
+    const qint64 target = m_shown->index(row, Dictionary::RowId).data().toLongLong();
     if (row >= 0 && m_rowId >= 0 && target != m_rowId
         && (m_words->text() != m_shownWords || m_slova->text() != m_shownSlova)) {
         // Storing reads the record set again; the chosen entry is found in it anew.
@@ -165,7 +184,7 @@ void DictionaryPanel::storeEdit()
 
 void DictionaryPanel::showEntry(int row)
 {
-    QSqlQueryModel *model = m_dictionary->model();
+    QAbstractItemModel *model = m_shown;
     m_syncing = true;
     m_listWords->setCurrentIndex(model->index(row, Dictionary::WordsColumn));
     m_listSlova->setCurrentIndex(model->index(row, Dictionary::SlovaColumn));

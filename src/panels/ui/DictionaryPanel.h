@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Dictionary;
+class QAbstractItemModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -11,9 +12,10 @@ struct AppContext;
 
 // picDictionary: the language combo (cobDic), for each side a search field
 // (txtENfind, txtCZfind), the entry's text (txtEN, txtCZ) and a list (dblUN,
-// dblCZ). Both lists show the same record set, each one side of it, and keep
-// the same entry current. An edited entry is stored when another one becomes
-// current (or the record set changes).
+// dblCZ). Both lists show the same record set, each one side of it, take the
+// page's whole width and keep the same entry current; a text cut at the edge
+// shows whole as the item's tool tip. An edited entry is stored when another
+// one becomes current (or the record set changes).
 class DictionaryPanel : public QWidget
 {
     Q_OBJECT
@@ -47,6 +49,8 @@ private:
 
     AppContext &m_context;
     Dictionary *m_dictionary;
+    // The record set as the lists show it (with tool tips).
+    QAbstractItemModel *m_shown = nullptr;
     QComboBox *m_cobDic;
     QLineEdit *m_findWords;
     QLineEdit *m_words;
