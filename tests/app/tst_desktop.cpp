@@ -79,8 +79,10 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, accepted);
         QString family;
+        // A family that two makers share is listed as "Name [Maker]"; the chooser
+        // answers with the family alone, so take one that is listed once.
         for (const QString &name : QFontDatabase::families())
-            if (family.isEmpty() && QFontDatabase::styles(name).contains(QStringLiteral("Bold")))
+            if (family.isEmpty() && !name.endsWith(u']') && QFontDatabase::styles(name).contains(QStringLiteral("Bold")))
                 family = name;
         QVERIFY2(!family.isEmpty(), "no font with a bold face");
         QFont current(family, 14);
