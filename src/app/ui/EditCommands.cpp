@@ -93,7 +93,7 @@ void EditCommands::replay(DocWindow *doc, bool undo)
 
 void EditCommands::copy(DocWindow *doc)
 {
-    if (!doc || doc->rtbText()->selLength() == 0)
+    if (!doc || !doc->document().hasSelection())
         return;
     QApplication::clipboard()->setMimeData(doc->rtbText()->selectionMimeData());
 }
@@ -111,7 +111,7 @@ void EditCommands::pasteRtf(DocWindow *doc)
 
 void EditCommands::cut(DocWindow *doc)
 {
-    if (!doc || doc->rtbText()->selLength() == 0)
+    if (!doc || !doc->document().hasSelection())
         return;
     copy(doc);
     doc->rtbText()->setSelText(QString());

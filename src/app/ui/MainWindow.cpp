@@ -123,12 +123,15 @@ CommandState MainWindow::commandState() const
     s.format = &m_context.format;
     s.clipboardText = m_edit->clipboardHasText();
     s.clipboardRtf = m_edit->clipboardHasRtf();
-    if (DocWindow *doc = m_active->get()) {
+    if (const Document *document = m_active->document()) {
         s.document = true;
-        s.selection = doc->rtbText()->selLength() > 0;
-        s.notEmpty = !doc->document().isEmpty();
-        s.canUndo = doc->document().history().canUndo();
-        s.canRedo = doc->document().history().canRedo();
+        s.selection = document->hasSelection();
+        s.notEmpty = !document->isEmpty();
+        s.canUndo = document->history().canUndo();
+        s.canRedo = document->history().canRedo();
+    }
+    // How the window shows it is the view's own state.
+    if (const DocWindow *doc = m_active->get()) {
         s.editing = doc->view() == DocWindow::View::Editing;
         s.preview = doc->view() == DocWindow::View::Preview;
         s.split = doc->view() == DocWindow::View::Split;

@@ -132,7 +132,7 @@ bool PrintCommands::DocPrintProc(DocWindow *doc)
     if (!doc)
         return false;
     QPrinter &p = printer();
-    const bool selection = doc->rtbText()->selLength() > 0;
+    const bool selection = doc->document().hasSelection();
     p.setDocName(doc->document().caption());
     p.setPrintRange(QPrinter::AllPages);
     p.setFromTo(0, 0);

@@ -7,6 +7,8 @@
 #include "JournalWriter.h"
 #include "RecoveryJournal.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,7 +58,40 @@ DocumentController::DocumentController(QMdiArea &area, AppContext &context, Acti
     });
 }
 
-DocumentController::~DocumentController() = default;
+DocumentController::~DocumentController()
+{
+    // Windows still open go before their documents; their reports of going
+    // find nothing left to close.
+    const std::vector<Open> open = std::move(m_documents);
+    m_documents.clear();
+    for (const Open &o : open)
+        for (const QPointer<DocWindow> &view : o.views)
+            if (view) {
+                if (QMdiSubWindow *sub = view->subWindow())
+                    delete sub;
+                else
+                    delete view.data();
+            }
+}
+
+QList<Document *> DocumentController::documents() const
+{
+    QList<Document *> list;
+    for (const Open &o : m_documents)
+        list.append(o.document.get());
+    return list;
+}
+
+void DocumentController::viewGone(Document *document, DocWindow *view)
+{
+    const auto it = std::find_if(m_documents.begin(), m_documents.end(),
+                           [document](const Open &o) { return o.document.get() == document; });
+    if (it == m_documents.end())
+        return;
+    it->views.removeIf([view](const QPointer<DocWindow> &v) { return v.isNull() || v.data() == view; });
+    if (it->views.isEmpty())
+        m_documents.erase(it);
+}
 
 void DocumentController::startRecovery()
 {
@@ -171,16 +206,22 @@ DocWindow *DocumentController::docNew()
     BusyCursor busy;
     ShellState &state = m_context.shell;
     ++state.gDocCount;
-    auto *doc = new DocWindow(new Document(state.gDocCount));
+    m_documents.push_back({std::make_unique<Document>(state.gDocCount), {}});
+    Document &document = *m_documents.back().document;
+    auto *doc = new DocWindow(document);
+    m_documents.back().views.append(doc);
+    // The window's widgets are gone when it reports its end.
+    connect(doc, &QObject::destroyed, this, [this, document = &document, doc] { viewGone(document, doc); });
     if (m_recovery)
         // Rich text keeps its formats as RTF; a large plain text (shown by the
         // plain layout even in text mode) is kept as text, which takes a few
         // milliseconds where RTF of 10 MB would take half a second.
-        new JournalWriter(doc->document(), m_recovery->fileFor(++m_journals),
-                          [this, doc] {
-                              return !m_context.shell.webdoc && doc->rtbText()->shownKind() == RichTextBox::View::Rich;
+        new JournalWriter(document, m_recovery->fileFor(++m_journals),
+                          [this, view = QPointer<DocWindow>(doc)] {
+                              return !m_context.shell.webdoc && view
+                                     && view->rtbText()->shownKind() == RichTextBox::View::Rich;
                           },
-                          &doc->document());
+                          &document);
 
     // Load sequence of the window.
     if (!QFile::exists(m_context.paths.startPage())) {

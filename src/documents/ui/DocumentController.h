@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QFileSystemWatcher>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 class ActiveDocument;
+class Document;
 class RecoveryStore;
 class DocWindow;
 class QMdiArea;
@@ -15,6 +18,11 @@ struct AppContext;
 // Creating, opening, saving and closing documents, and the steps of a window
 // becoming the active one. It makes the document windows in the MDI area and
 // announces them through the active-document source.
+//
+// Ownership: the controller owns every open Document. The document windows
+// are views over them, owned by the MDI area; a document is closed (and its
+// recovery journal goes) when the last window showing it is gone, and the
+// controller's end closes the windows still open before their documents.
 class DocumentController : public QObject
 {
     Q_OBJECT
@@ -50,6 +58,9 @@ public:
     void exitFromDocument(DocWindow *doc);
     void sendByEmail(DocWindow *doc);
 
+    // The open documents, in the order they were made.
+    QList<Document *> documents() const;
+
     // The start page every new document window's browser starts on.
     bool dWebNew() const;
 
@@ -64,6 +75,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One open document and the windows that show it.
+    struct Open
+    {
+        std::unique_ptr<Document> document;
+        QList<QPointer<DocWindow>> views;
+    };
+    // A view's widgets are gone; the document goes with its last view.
+    void viewGone(Document *document, DocWindow *view);
     void activated(QMdiSubWindow *sub);
     void announceIfNoneLeft();
     bool askToSave(DocWindow *doc);
@@ -75,6 +94,7 @@ private:
     void watch(DocWindow *doc);
     void fileChangedOnDisk(const QString &path);
 
+    std::vector<Open> m_documents;
     QMdiArea &m_area;
     AppContext &m_context;
     ActiveDocument &m_active;
