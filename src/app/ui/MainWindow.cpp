@@ -87,7 +87,7 @@ void MainWindow::makeControllers()
     m_documents = new DocumentController(*m_mdi, c, *m_active, this);
     // The web keys see a key before the edit keys do.
     m_web = new WebCommands(*m_active, c, *m_layer, m_htmlBars, *m_tobAtribut, *m_menus.value(MenuId::Html), this);
-    m_edit = new EditCommands(*m_active, c, *m_commands, *m_status, this);
+    m_edit = new EditCommands(*m_active, c.clock, *m_commands, *m_status, this);
     m_format = new FormatCommands(*m_active, c, *m_commands, *m_layer, *m_tobFormat, this);
     m_format->setListDialog([this] { m_web->dialogs().open(QStringLiteral("frmBullets")); });
     m_preview = new WebPreview(*m_active, c, *m_documents, this);
@@ -98,8 +98,8 @@ void MainWindow::makeControllers()
     m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,
                               [this](const QColor &color) { m_format->paintSwatches(color); }},
                              this);
-    wireStatus(*m_status, *m_active, c);
-    wireSearch(*m_commands, *m_active, c, *this);
+    wireStatus(*m_status, *m_active, c.paths, c.clock, c.desktop);
+    wireSearch(*m_commands, *m_active, {c.search, c.texts, c.prompts, c.paths, c.desktop}, *this);
 
     connect(m_documents, &DocumentController::modeRequested, m_modes, &ModeController::setWebMode);
     connect(m_documents, &DocumentController::quitRequested, this, &QWidget::close);
@@ -197,7 +197,7 @@ void MainWindow::registerCommands()
         if (QFileInfo(page).isFile())
             m_context.desktop.open(QUrl::fromLocalFile(page));
     });
-    c.setHandler(Command::RtfToHtml, [this, &active] { convertDocumentToHtml(active.get(), m_context); });
+    c.setHandler(Command::RtfToHtml, [this, &active] { convertDocumentToHtml(active.get(), m_context.prompts, m_context.texts); });
 
     c.setHandler(Command::WebMode, [&modes] { modes.toggleMode(); });
     c.setHandler(Command::ColorCode, [&modes] { modes.dWebColorCode(); });
