@@ -27,6 +27,7 @@
 #include "StyleTools.h"
 #include "Twips.h"
 #include "UndoHistory.h"
+#include "UserServices.h"
 #include "WebAssistant.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
@@ -81,18 +82,20 @@ MainWindow::~MainWindow()
 void MainWindow::makeControllers()
 {
     AppContext &c = m_context;
+    const UserServices user{c.texts, c.prompts, c.paths, c.desktop};
     m_active = new ActiveDocument(*m_mdi, this);
     m_layer = std::make_unique<InsertionLayer>(c.editor, c.shell, c.prompts);
     m_modes = new ModeController(c.shell, *m_active, this);
-    m_documents = new DocumentController(*m_mdi, c, *m_active, this);
+    m_documents = new DocumentController(*m_mdi, c.shell, user, c.ini, c.editor, c.fileDirPath, *m_active, this);
     // The web keys see a key before the edit keys do.
     m_web = new WebCommands(*m_active, c, *m_layer, m_htmlBars, *m_tobAtribut, *m_menus.value(MenuId::Html), this);
     m_edit = new EditCommands(*m_active, c.clock, *m_commands, *m_status, this);
-    m_format = new FormatCommands(*m_active, c, *m_commands, *m_layer, *m_tobFormat, this);
+    m_format = new FormatCommands(*m_active, c.format, c.shell, c.editor, c.prompts, *m_commands, *m_layer, *m_tobFormat,
+                                  this);
     m_format->setListDialog([this] { m_web->dialogs().open(QStringLiteral("frmBullets")); });
     m_preview = new WebPreview(*m_active, c, *m_documents, this);
-    m_print = new PrintCommands(*m_active, c, *m_commands, this);
-    m_pictures = new PictureCommands(*m_active, c, *m_commands, *m_layer, this);
+    m_print = new PrintCommands(*m_active, c.shell, user, *m_commands, this);
+    m_pictures = new PictureCommands(*m_active, c.shell, user, *m_commands, *m_layer, this);
     new WebAssistant(*m_active, c, *static_cast<StepPanel *>(m_picStep), this);
     // The pages themselves are made when first shown.
     m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,
@@ -387,7 +390,8 @@ void MainWindow::startUp()
     // The font list can wait until the window is up: listing the screen's fonts is
     // the slowest step of starting and nobody needs it before the first look.
     QTimer::singleShot(0, this, &MainWindow::fillFontCombo);
-    m_documents->startRecovery();
+    if (m_context.recovery)
+        m_documents->startRecovery();
     // The help texts of the step panel and the dictionary join here with their panels.
 }
 

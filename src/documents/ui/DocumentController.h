@@ -1,9 +1,12 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -12,8 +15,10 @@ class Document;
 class RecoveryStore;
 class DocWindow;
 class QMdiArea;
+class IniFile;
 class QMdiSubWindow;
-struct AppContext;
+struct EditorSettings;
+struct ShellState;
 
 // Creating, opening, saving and closing documents, and the steps of a window
 // becoming the active one. It makes the document windows in the MDI area and
@@ -27,7 +32,12 @@ class DocumentController : public QObject
 {
     Q_OBJECT
 public:
-    DocumentController(QMdiArea &area, AppContext &context, ActiveDocument &active, QObject *parent = nullptr);
+    // The shell's state gives the mode and counts the untitled documents; the
+    // settings file keeps the windows' state; new windows get the editor's
+    // font; the file dialogs start in `fileDirPath` for untitled documents.
+    DocumentController(QMdiArea &area, ShellState &shell, const UserServices &user, IniFile &ini,
+                       const EditorSettings &editor, const QString &fileDirPath, ActiveDocument &active,
+                       QObject *parent = nullptr);
     ~DocumentController() override;
 
     // Starts keeping recovery journals of unsaved documents; tells the user
@@ -96,7 +106,11 @@ private:
 
     std::vector<Open> m_documents;
     QMdiArea &m_area;
-    AppContext &m_context;
+    ShellState &m_shell;
+    const UserServices m_user;
+    IniFile &m_ini;
+    const EditorSettings &m_editor;
+    const QString &m_fileDirPath;
     ActiveDocument &m_active;
     QPointer<DocWindow> m_lastActivated;
     std::unique_ptr<RecoveryStore> m_recovery;
