@@ -93,10 +93,11 @@ void MainWindow::makeControllers()
     m_format = new FormatCommands(*m_active, c.format, c.shell, c.editor, c.prompts, *m_commands, *m_layer, *m_tobFormat,
                                   this);
     m_format->setListDialog([this] { m_web->dialogs().open(QStringLiteral("frmBullets")); });
-    m_preview = new WebPreview(*m_active, c, *m_documents, this);
+    m_preview = new WebPreview(*m_active, c.shell, user, c.previewModules, *m_documents, this);
     m_print = new PrintCommands(*m_active, c.shell, user, *m_commands, this);
     m_pictures = new PictureCommands(*m_active, c.shell, user, *m_commands, *m_layer, this);
-    new WebAssistant(*m_active, c, *static_cast<StepPanel *>(m_picStep), this);
+    new WebAssistant(*m_active, c.shell, c.editor, c.texts, c.paths, c.screenFonts, *static_cast<StepPanel *>(m_picStep),
+                     this);
     // The pages themselves are made when first shown.
     m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,
                               [this](const QColor &color) { m_format->paintSwatches(color); }},
