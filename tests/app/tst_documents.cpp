@@ -1,14 +1,18 @@
 // Creating, opening, saving and closing documents through the shell.
+#include "ActiveDocument.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "IniFile.h"
+#include "JournalWriter.h"
 #include "ModeController.h"
 #include "ShellFixture.h"
 #include "StatusBar.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
 #include <QMdiArea>
@@ -251,6 +255,70 @@ private slots:
         QVERIFY(!f.window->isVisible());
         QCOMPARE(IniFile(f.path("VORNA.ini")).read("Application", "TypeWorks"), QStringLiteral("1"));
         QCOMPARE(IniFile(f.path("VORNA.ini")).read("Editor", "WindowState"), QStringLiteral("0"));
+    }
+
+    // The controller owns the documents; a window is a view that goes first,
+    // and its document (with its recovery journal) goes with its last window.
+    void aDocumentOutlivesItsWindowAndClosesWithIt()
+    {
+        ShellFixture f;
+        DocumentController &docs = f.window->documents();
+        DocWindow *kept = docs.docNew();
+        DocWindow *doc = docs.docNew();
+        QCOMPARE(docs.documents(), (QList<Document *>{&kept->document(), &doc->document()}));
+        QCOMPARE(f.window->active().document(), &doc->document());
+        type(doc, "unsaved");
+        auto *journal = doc->document().findChild<JournalWriter *>();
+        QVERIFY(journal);
+        journal->writeNow(true);
+        const QString recovery = f.context->paths.userData(QStringLiteral("recovery"));
+        const auto journals = [&recovery] {
+            int n = 0;
+            for (QDirIterator it(recovery, {QStringLiteral("*.journal")}, QDir::Files, QDirIterator::Subdirectories);
+                 it.hasNext(); it.next())
+                ++n;
+            return n;
+        };
+        const int written = journals();
+        QVERIFY(written > 0);
+
+        QPointer<Document> document = &doc->document();
+        QPointer<RichTextBox> text = doc->rtbText();
+        bool viewGoneFirst = false;
+        connect(document, &QObject::destroyed, this, [&] { viewGoneFirst = text.isNull(); });
+        f.prompts.answers.enqueue(Prompts::Answer::No);
+        QVERIFY(docs.closeDocument(doc));
+        QTRY_VERIFY(document.isNull());
+        QVERIFY(viewGoneFirst);
+        QCOMPARE(journals(), written - 1);
+        QCOMPARE(docs.documents(), QList<Document *>{&kept->document()});
+        QCOMPARE(f.window->active().document(), &kept->document());
+    }
+
+    // Enable rules and commands read the selection from the document.
+    void theSelectionIsReadFromTheDocument()
+    {
+        ShellFixture f;
+        DocWindow *doc = f.window->documents().docNew();
+        QWidget *view = doc->rtbText()->view();
+        type(doc, "abcdef");
+        QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(doc->document().selection().start, 4);
+        QCOMPARE(doc->document().selection().length, 2);
+        QVERIFY(f.window->commandState().selection);
+        QVERIFY(f.window->button(f.window->tobMain(), "copy")->isEnabled());
+        // A mode switch keeps the selection; the new view reports it again.
+        f.window->modes().modeWeb();
+        QVERIFY(doc->document().hasSelection());
+        QTest::keyClicks(doc->rtbText()->view(), "X");
+        QCOMPARE(doc->document().text(), QStringLiteral("abcdX"));
+        QVERIFY(!doc->document().hasSelection());
+        QVERIFY(!f.window->commandState().selection);
+        QVERIFY(!f.window->button(f.window->tobMain(), "copy")->isEnabled());
+        doc->rtbText()->select(0, 5);
+        QCOMPARE(doc->document().selection().length, 5);
+        QVERIFY(f.window->commandState().selection);
     }
 
     void changedMarkFollowsEditsAndSaves()

@@ -1,9 +1,9 @@
 #include "EditCommands.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
+#include "Seams.h"
 #include "StatusBar.h"
 
 #include <QApplication>
@@ -13,11 +13,11 @@
 #include <QMimeData>
 #include <QTextDocument>
 
-EditCommands::EditCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, StatusBar &status,
+EditCommands::EditCommands(ActiveDocument &active, Clock &clock, CommandRegistry &commands, StatusBar &status,
                            QObject *parent)
     : QObject(parent)
     , m_active(active)
-    , m_context(context)
+    , m_clock(clock)
     , m_commands(commands)
     , m_status(status)
 {
@@ -93,7 +93,7 @@ void EditCommands::replay(DocWindow *doc, bool undo)
 
 void EditCommands::copy(DocWindow *doc)
 {
-    if (!doc || doc->rtbText()->selLength() == 0)
+    if (!doc || !doc->document().hasSelection())
         return;
     QApplication::clipboard()->setMimeData(doc->rtbText()->selectionMimeData());
 }
@@ -111,7 +111,7 @@ void EditCommands::pasteRtf(DocWindow *doc)
 
 void EditCommands::cut(DocWindow *doc)
 {
-    if (!doc || doc->rtbText()->selLength() == 0)
+    if (!doc || !doc->document().hasSelection())
         return;
     copy(doc);
     doc->rtbText()->setSelText(QString());
@@ -129,7 +129,7 @@ void EditCommands::paste(DocWindow *doc)
 void EditCommands::dateTime(DocWindow *doc)
 {
     if (doc)
-        doc->rtbText()->setSelText(QLocale().toString(m_context.clock.now(), QLocale::ShortFormat));
+        doc->rtbText()->setSelText(QLocale().toString(m_clock.now(), QLocale::ShortFormat));
 }
 
 void EditCommands::changeCase(DocWindow *doc, bool upper)

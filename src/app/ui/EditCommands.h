@@ -7,8 +7,8 @@ class CommandRegistry;
 class DocWindow;
 class QKeyEvent;
 class StatusBar;
+class Clock;
 class UndoHistory;
-struct AppContext;
 
 // Undo and redo, the clipboard, select all, date and time, start and end, upper
 // and lower case, and the keys that reach them from the text.
@@ -16,7 +16,7 @@ class EditCommands : public QObject
 {
     Q_OBJECT
 public:
-    EditCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, StatusBar &status,
+    EditCommands(ActiveDocument &active, Clock &clock, CommandRegistry &commands, StatusBar &status,
                  QObject *parent = nullptr);
 
     void undo(DocWindow *doc);
@@ -41,7 +41,7 @@ private:
     void readClipboard();
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    Clock &m_clock;
     CommandRegistry &m_commands;
     StatusBar &m_status;
     bool m_clipboardText = false;

@@ -1,7 +1,9 @@
 #include "FormatCommands.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "ShellState.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "InsertionLayer.h"
@@ -32,14 +34,17 @@ constexpr const char *kAlignValues[] = {"left", "right", "center"};
 
 } // namespace
 
-FormatCommands::FormatCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands,
+FormatCommands::FormatCommands(ActiveDocument &active, FormatState &state, const ShellState &shell,
+                               const EditorSettings &editor, Prompts &prompts, CommandRegistry &commands,
                                InsertionLayer &layer, QToolBar &bar, QObject *parent)
     : QObject(parent)
     , m_active(active)
-    , m_context(context)
+    , m_shell(shell)
+    , m_editor(editor)
+    , m_prompts(prompts)
     , m_commands(commands)
     , m_layer(layer)
-    , m_state(context.format)
+    , m_state(state)
 {
     m_fontName = bar.findChild<QComboBox *>(QStringLiteral("cobFontName"));
     m_fontSize = bar.findChild<QComboBox *>(QStringLiteral("cobFontSize"));
@@ -48,7 +53,7 @@ FormatCommands::FormatCommands(ActiveDocument &active, AppContext &context, Comm
     m_swatchCurrent->installEventFilter(this);
     m_swatchReserve->installEventFilter(this);
 
-    const bool &web = context.shell.webdoc;
+    const bool &web = shell.webdoc;
     CommandRegistry &c = commands;
     const auto attribute = [this, &web](Key key) {
         return [this, &web, key] { web ? webFormat(key) : toggle(key); };
@@ -151,7 +156,7 @@ void FormatCommands::setSwatch(QLabel *swatch, QColor &slot, const QColor &color
 void FormatCommands::formatColor()
 {
     DocWindow *doc = m_active.get();
-    const std::optional<QColor> color = m_context.prompts.color(m_reserve);
+    const std::optional<QColor> color = m_prompts.color(m_reserve);
     if (!color)
         return;
     if (doc)
@@ -170,7 +175,7 @@ void FormatCommands::paintSwatches(const QColor &color)
 
 void FormatCommands::colorPick()
 {
-    const std::optional<QColor> color = m_context.prompts.color(m_reserve);
+    const std::optional<QColor> color = m_prompts.color(m_reserve);
     if (!color)
         return;
     setSwatch(m_swatchCurrent, m_current, *color);
@@ -196,7 +201,7 @@ void FormatCommands::fontDialog()
         if (const auto c = text->selColor())
             color = *c;
     }
-    const std::optional<FontChoice> choice = m_context.prompts.fontWithColor(current, color);
+    const std::optional<FontChoice> choice = m_prompts.fontWithColor(current, color);
     if (!choice || !doc)
         return;
     RichTextBox *text = doc->rtbText();
@@ -217,7 +222,7 @@ void FormatCommands::fontDialog()
 void FormatCommands::currentSwatchClicked()
 {
     DocWindow *doc = m_active.get();
-    if (doc && !m_context.shell.webdoc)
+    if (doc && !m_shell.webdoc)
         doc->rtbText()->setSelColor(Qt::black);
     setSwatch(m_swatchCurrent, m_current, Qt::black);
     if (doc)
@@ -227,7 +232,7 @@ void FormatCommands::currentSwatchClicked()
 void FormatCommands::reserveSwatchClicked()
 {
     DocWindow *doc = m_active.get();
-    if (doc && !m_context.shell.webdoc)
+    if (doc && !m_shell.webdoc)
         doc->rtbText()->setSelColor(m_reserve);
     setSwatch(m_swatchCurrent, m_current, m_reserve);
     if (doc)
@@ -237,7 +242,7 @@ void FormatCommands::reserveSwatchClicked()
 void FormatCommands::fontChosen(bool name)
 {
     DocWindow *doc = m_active.get();
-    if (!doc || m_context.shell.webdoc)
+    if (!doc || m_shell.webdoc)
         return; // web mode reads the combos when "ok" writes a SPAN
     if (name) {
         doc->rtbText()->setSelFontName(m_fontName->currentText());
@@ -268,8 +273,8 @@ void FormatCommands::webFormat(Key key)
         return;
     RichTextBox &text = *doc->rtbText();
     RichTextSink sink(text);
-    const bool colour = m_context.shell.colorcode;
-    const EditorSettings &editor = m_context.editor;
+    const bool colour = m_shell.colorcode;
+    const EditorSettings &editor = m_editor;
     // Everything a click writes is one step of the history.
     UndoHistory::Step step(text.document());
     m_layer.saveSelection(sink);
@@ -350,7 +355,7 @@ void FormatCommands::selectionChanged(DocWindow *doc)
         Ruler *ruler = doc->picRuler();
         ruler->setMarkers(indent, indent + hanging, ruler->widthTwips() - right - 100);
     }
-    if (m_context.shell.webdoc) {
+    if (m_shell.webdoc) {
         m_commands.refresh();
         return;
     }

@@ -13,8 +13,10 @@ class DocWindow;
 class InsertionLayer;
 class QComboBox;
 class QLabel;
+class Prompts;
 class QToolBar;
-struct AppContext;
+struct EditorSettings;
+struct ShellState;
 
 // The formatting bar, the Format menu and the ruler. In text mode they format
 // the selection; in web mode the bar writes SPAN, B, I, U, STRIKE and P tags,
@@ -25,9 +27,11 @@ class FormatCommands : public QObject
 public:
     using Key = FormatState::Key;
 
-    // `bar` holds the font combos and the two colour swatches.
-    FormatCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, InsertionLayer &layer,
-                   QToolBar &bar, QObject *parent = nullptr);
+    // `bar` holds the font combos and the two colour swatches; `state` is the
+    // shared pressed state of the buttons; the mode is read from `shell`.
+    FormatCommands(ActiveDocument &active, FormatState &state, const ShellState &shell, const EditorSettings &editor,
+                   Prompts &prompts, CommandRegistry &commands, InsertionLayer &layer, QToolBar &bar,
+                   QObject *parent = nullptr);
 
     void toggle(Key attribute); // Bold, Italic, Underline or Strike
     void align(int alignment);  // 0 left, 1 right, 2 centre
@@ -63,7 +67,9 @@ private:
     void applyAttribute(DocWindow *doc, Key key, bool on);
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    const ShellState &m_shell;
+    const EditorSettings &m_editor;
+    Prompts &m_prompts;
     CommandRegistry &m_commands;
     InsertionLayer &m_layer;
     FormatState &m_state;

@@ -27,6 +27,7 @@
 #include "StyleTools.h"
 #include "Twips.h"
 #include "UndoHistory.h"
+#include "UserServices.h"
 #include "WebAssistant.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
@@ -81,25 +82,28 @@ MainWindow::~MainWindow()
 void MainWindow::makeControllers()
 {
     AppContext &c = m_context;
+    const UserServices user{c.texts, c.prompts, c.paths, c.desktop};
     m_active = new ActiveDocument(*m_mdi, this);
     m_layer = std::make_unique<InsertionLayer>(c.editor, c.shell, c.prompts);
     m_modes = new ModeController(c.shell, *m_active, this);
-    m_documents = new DocumentController(*m_mdi, c, *m_active, this);
+    m_documents = new DocumentController(*m_mdi, c.shell, user, c.ini, c.editor, c.fileDirPath, *m_active, this);
     // The web keys see a key before the edit keys do.
     m_web = new WebCommands(*m_active, c, *m_layer, m_htmlBars, *m_tobAtribut, *m_menus.value(MenuId::Html), this);
-    m_edit = new EditCommands(*m_active, c, *m_commands, *m_status, this);
-    m_format = new FormatCommands(*m_active, c, *m_commands, *m_layer, *m_tobFormat, this);
+    m_edit = new EditCommands(*m_active, c.clock, *m_commands, *m_status, this);
+    m_format = new FormatCommands(*m_active, c.format, c.shell, c.editor, c.prompts, *m_commands, *m_layer, *m_tobFormat,
+                                  this);
     m_format->setListDialog([this] { m_web->dialogs().open(QStringLiteral("frmBullets")); });
-    m_preview = new WebPreview(*m_active, c, *m_documents, this);
-    m_print = new PrintCommands(*m_active, c, *m_commands, this);
-    m_pictures = new PictureCommands(*m_active, c, *m_commands, *m_layer, this);
-    new WebAssistant(*m_active, c, *static_cast<StepPanel *>(m_picStep), this);
+    m_preview = new WebPreview(*m_active, c.shell, user, c.previewModules, *m_documents, this);
+    m_print = new PrintCommands(*m_active, c.shell, user, *m_commands, this);
+    m_pictures = new PictureCommands(*m_active, c.shell, user, *m_commands, *m_layer, this);
+    new WebAssistant(*m_active, c.shell, c.editor, c.texts, c.paths, c.screenFonts, *static_cast<StepPanel *>(m_picStep),
+                     this);
     // The pages themselves are made when first shown.
     m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,
                               [this](const QColor &color) { m_format->paintSwatches(color); }},
                              this);
-    wireStatus(*m_status, *m_active, c);
-    wireSearch(*m_commands, *m_active, c, *this);
+    wireStatus(*m_status, *m_active, c.paths, c.clock, c.desktop);
+    wireSearch(*m_commands, *m_active, {c.search, c.texts, c.prompts, c.paths, c.desktop}, *this);
 
     connect(m_documents, &DocumentController::modeRequested, m_modes, &ModeController::setWebMode);
     connect(m_documents, &DocumentController::quitRequested, this, &QWidget::close);
@@ -123,12 +127,15 @@ CommandState MainWindow::commandState() const
     s.format = &m_context.format;
     s.clipboardText = m_edit->clipboardHasText();
     s.clipboardRtf = m_edit->clipboardHasRtf();
-    if (DocWindow *doc = m_active->get()) {
+    if (const Document *document = m_active->document()) {
         s.document = true;
-        s.selection = doc->rtbText()->selLength() > 0;
-        s.notEmpty = !doc->document().isEmpty();
-        s.canUndo = doc->document().history().canUndo();
-        s.canRedo = doc->document().history().canRedo();
+        s.selection = document->hasSelection();
+        s.notEmpty = !document->isEmpty();
+        s.canUndo = document->history().canUndo();
+        s.canRedo = document->history().canRedo();
+    }
+    // How the window shows it is the view's own state.
+    if (const DocWindow *doc = m_active->get()) {
         s.editing = doc->view() == DocWindow::View::Editing;
         s.preview = doc->view() == DocWindow::View::Preview;
         s.split = doc->view() == DocWindow::View::Split;
@@ -194,7 +201,7 @@ void MainWindow::registerCommands()
         if (QFileInfo(page).isFile())
             m_context.desktop.open(QUrl::fromLocalFile(page));
     });
-    c.setHandler(Command::RtfToHtml, [this, &active] { convertDocumentToHtml(active.get(), m_context); });
+    c.setHandler(Command::RtfToHtml, [this, &active] { convertDocumentToHtml(active.get(), m_context.prompts, m_context.texts); });
 
     c.setHandler(Command::WebMode, [&modes] { modes.toggleMode(); });
     c.setHandler(Command::ColorCode, [&modes] { modes.dWebColorCode(); });
@@ -388,7 +395,8 @@ void MainWindow::startUp()
     // The font list can wait until the window is up: listing the screen's fonts is
     // the slowest step of starting and nobody needs it before the first look.
     QTimer::singleShot(0, this, &MainWindow::fillFontCombo);
-    m_documents->startRecovery();
+    if (m_context.recovery)
+        m_documents->startRecovery();
     // The help texts of the step panel and the dictionary join here with their panels.
 }
 

@@ -19,7 +19,7 @@ void ModeController::modeText()
         doc->setTextMode(true); // ruler and view, then DocLayout
         // Black for what is typed next; a selection keeps its own colours, so a
         // mode switch never recolours text the user has selected.
-        if (doc->rtbText()->selLength() == 0)
+        if (!doc->document().hasSelection())
             doc->rtbText()->setSelColor(Qt::black);
         doc->rtbText()->setFocus();
     }
@@ -31,7 +31,7 @@ void ModeController::modeWeb()
     emit modeChanged(true);
     if (DocWindow *doc = m_active.get()) {
         doc->setTextMode(false);
-        if (doc->rtbText()->selLength() == 0)
+        if (!doc->document().hasSelection())
             doc->rtbText()->setSelColor(Qt::black);
         doc->rtbText()->setFocus();
     }

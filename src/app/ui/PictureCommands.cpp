@@ -1,7 +1,10 @@
 #include "PictureCommands.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "AppPaths.h"
+#include "Seams.h"
+#include "ShellState.h"
+#include "Texts.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "ElementWriter.h"
@@ -19,15 +22,16 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-PictureCommands::PictureCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands,
-                                 InsertionLayer &layer, QWidget *window)
+PictureCommands::PictureCommands(ActiveDocument &active, const ShellState &shell, const UserServices &user,
+                                 CommandRegistry &commands, InsertionLayer &layer, QWidget *window)
     : QObject(window)
     , m_active(active)
-    , m_context(context)
+    , m_shell(shell)
+    , m_user(user)
     , m_layer(layer)
     , m_window(window)
 {
-    commands.setHandler(Command::InsertImage, [this] { InsertPicture(m_context.shell.webdoc ? 1 : 0); });
+    commands.setHandler(Command::InsertImage, [this] { InsertPicture(m_shell.webdoc ? 1 : 0); });
     commands.setHandler(Command::InsertOle, [this] { InsertObject(); });
     connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::objectActivated, this, &PictureCommands::openObject);
@@ -38,7 +42,7 @@ void PictureCommands::InsertObject()
 {
     if (!m_active.get() || m_objectDialog)
         return;
-    m_objectDialog = new InsertObjectDialog(m_context.prompts, m_window);
+    m_objectDialog = new InsertObjectDialog(m_user.prompts, m_window);
     m_objectDialog->setAttribute(Qt::WA_DeleteOnClose);
     InsertObjectDialog *dialog = m_objectDialog;
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
@@ -59,9 +63,9 @@ bool PictureCommands::embedFile(const QString &path)
     if (file.open(QIODevice::ReadOnly))
         data = file.readAll();
     if (file.error() != QFileDevice::NoError || QFileInfo(path).isDir()) {
-        const Texts &t = m_context.texts;
+        const Texts &t = m_user.texts;
         const int number = QFileInfo(path).isDir() ? int(QFileDevice::OpenError) : int(file.error());
-        m_context.prompts.message(t.gMsgErrNumber + QString::number(number) + t.gMsgErrDescription + QStringLiteral("\n")
+        m_user.prompts.message(t.gMsgErrNumber + QString::number(number) + t.gMsgErrDescription + QStringLiteral("\n")
                                       + QStringLiteral("Soubor nelze přečíst: ") + QDir::toNativeSeparators(path),
                                   t.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return false;
@@ -109,16 +113,16 @@ void PictureCommands::openObject(const QString &name, const QByteArray &data)
     const QString path = QDir(folder).filePath(safe);
     QFile file(path);
     if (!m_opened->isValid() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        const Texts &t = m_context.texts;
-        m_context.prompts.message(t.gMsgErrNumber + QString::number(int(file.error())) + t.gMsgErrDescription
+        const Texts &t = m_user.texts;
+        m_user.prompts.message(t.gMsgErrNumber + QString::number(int(file.error())) + t.gMsgErrDescription
                                       + QStringLiteral("\nObjekt nelze uložit k otevření: ") + path,
                                   t.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return;
     }
     file.close();
-    if (!m_context.desktop.open(QUrl::fromLocalFile(path)))
-        m_context.prompts.message(QStringLiteral("Pro tento druh souboru systém nemá program, který by ho otevřel:\n") + path,
-                                  m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    if (!m_user.desktop.open(QUrl::fromLocalFile(path)))
+        m_user.prompts.message(QStringLiteral("Pro tento druh souboru systém nemá program, který by ho otevřel:\n") + path,
+                                  m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
 }
 
 Element PictureCommands::imgElement(const QString &path, int height, int width)
@@ -142,11 +146,11 @@ void PictureCommands::InsertPicture(int imageWeb)
     m_imageWeb = imageWeb;
     if (!m_dialog) {
         // Made once: it keeps its folder and type while the program runs.
-        m_dialog = new PictureDialog(m_context.prompts, m_context.texts, m_window);
+        m_dialog = new PictureDialog(m_user.prompts, m_user.texts, m_window);
         m_dialog->onHelp = [this] {
             ShowHelp({QStringLiteral("help/default/VORNA.chm"), QStringLiteral("help/default/open_image.htm"),
                       QStringLiteral("help/default/VORNA.hlp"), QStringLiteral("help/default/VORNA.pdf")},
-                     m_context.paths, m_context.desktop, m_context.prompts, m_context.texts);
+                     m_user.paths, m_user.desktop, m_user.prompts, m_user.texts);
         };
         connect(m_dialog, &QDialog::accepted, this, &PictureCommands::apply);
     }

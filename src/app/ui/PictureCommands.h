@@ -2,6 +2,7 @@
 
 #include "InsertObjectDialog.h"
 #include "PictureDialog.h"
+#include "UserServices.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,7 @@ class ActiveDocument;
 class CommandRegistry;
 class InsertionLayer;
 class QWidget;
-struct AppContext;
+struct ShellState;
 struct Element;
 
 // Insert picture: the picture dialog, then in text mode the picture itself at
@@ -24,8 +25,8 @@ class PictureCommands : public QObject
 {
     Q_OBJECT
 public:
-    PictureCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, InsertionLayer &layer,
-                    QWidget *window);
+    PictureCommands(ActiveDocument &active, const ShellState &shell, const UserServices &user, CommandRegistry &commands,
+                    InsertionLayer &layer, QWidget *window);
 
     // Shows frmImage for the active document; 0 text mode, 1 web mode.
     void InsertPicture(int imageWeb);
@@ -49,7 +50,8 @@ private:
     void apply();
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    const ShellState &m_shell;
+    const UserServices m_user;
     InsertionLayer &m_layer;
     QWidget *m_window;
     QPointer<PictureDialog> m_dialog;

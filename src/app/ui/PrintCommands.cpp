@@ -1,7 +1,10 @@
 #include "PrintCommands.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "AppPaths.h"
+#include "Seams.h"
+#include "ShellState.h"
+#include "Texts.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "HelpOpener.h"
@@ -23,10 +26,12 @@ const QString kNoSuchPage = QStringLiteral("Dokument má jen %1 stránek, strán
 
 } // namespace
 
-PrintCommands::PrintCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, QWidget *window)
+PrintCommands::PrintCommands(ActiveDocument &active, ShellState &shell, const UserServices &user,
+                             CommandRegistry &commands, QWidget *window)
     : QObject(window)
     , m_active(active)
-    , m_context(context)
+    , m_shell(shell)
+    , m_user(user)
     , m_window(window)
 {
     commands.setHandler(Command::PrintSetup, [this] { printSetup(); });
@@ -49,13 +54,13 @@ QPrinter &PrintCommands::printer()
 
 PageMargins PrintCommands::margins() const
 {
-    const ShellState &s = m_context.shell;
+    const ShellState &s = m_shell;
     return {s.marginLeft, s.marginRight, s.marginTop, s.marginBottom};
 }
 
 void PrintCommands::message(const QString &text)
 {
-    m_context.prompts.message(text, m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    m_user.prompts.message(text, m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
 }
 
 std::unique_ptr<Pagination> PrintCommands::paginate(DocWindow *doc, bool selectionOnly)
@@ -78,13 +83,13 @@ void PrintCommands::printSetup()
     m_setup->onHelp = [this] {
         ShowHelp({QStringLiteral("help/default/VORNA.chm"), QStringLiteral("help/default/print_setup.htm"),
                   QStringLiteral("help/default/VORNA.hlp"), QStringLiteral("help/default/VORNA.pdf")},
-                 m_context.paths, m_context.desktop, m_context.prompts, m_context.texts);
+                 m_user.paths, m_user.desktop, m_user.prompts, m_user.texts);
     };
-    m_context.shell.gPrintNow = false;
+    m_shell.gPrintNow = false;
     PrintSetupDialog *dialog = m_setup;
     connect(dialog, &QDialog::finished, this, [this, dialog] {
         m_setup.clear(); // it goes once the event loop deletes it
-        ShellState &s = m_context.shell;
+        ShellState &s = m_shell;
         if (dialog->outcome() == PrintSetupDialog::Outcome::Using) {
             const PageMargins m = dialog->margins();
             s.marginLeft = m.left;
@@ -106,16 +111,16 @@ void PrintCommands::DocPreview()
     DocWindow *doc = m_active.get();
     if (!doc || m_preview)
         return;
-    m_context.shell.gPrintNow = false;
-    m_preview = new PrintPreview(paginate(doc), m_context.prompts, m_context.texts, m_window);
+    m_shell.gPrintNow = false;
+    m_preview = new PrintPreview(paginate(doc), m_user.prompts, m_user.texts, m_window);
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
     PrintPreview *preview = m_preview;
     QPointer<DocWindow> target(doc);
     connect(preview, &QDialog::finished, this, [this, preview, target] {
         m_preview.clear();
-        m_context.shell.gPrintNow = preview->printRequested();
-        if (m_context.shell.gPrintNow && target) {
-            m_context.shell.gPrintNow = false;
+        m_shell.gPrintNow = preview->printRequested();
+        if (m_shell.gPrintNow && target) {
+            m_shell.gPrintNow = false;
             DocPrintProc(target);
         }
     });
@@ -132,14 +137,14 @@ bool PrintCommands::DocPrintProc(DocWindow *doc)
     if (!doc)
         return false;
     QPrinter &p = printer();
-    const bool selection = doc->rtbText()->selLength() > 0;
+    const bool selection = doc->document().hasSelection();
     p.setDocName(doc->document().caption());
     p.setPrintRange(QPrinter::AllPages);
     p.setFromTo(0, 0);
-    if (!m_context.prompts.print(p, selection))
+    if (!m_user.prompts.print(p, selection))
         return false;
     if (doc->subWindow() && doc->subWindow()->isMinimized()) {
-        m_context.prompts.message(m_context.texts.gMsgMinimized, m_context.texts.appTitle, Prompts::Buttons::Ok,
+        m_user.prompts.message(m_user.texts.gMsgMinimized, m_user.texts.appTitle, Prompts::Buttons::Ok,
                                   Prompts::Icon::Warning);
         return false;
     }
@@ -150,7 +155,7 @@ bool PrintCommands::DocPrintProc(DocWindow *doc)
 
     std::unique_ptr<Pagination> pages = paginate(doc, selection && p.printRange() == QPrinter::Selection);
     QProgressDialog progress(QStringLiteral("Příprava stránek k tisku..."), QStringLiteral("&Zrušit"), 0, 1000, m_window);
-    progress.setWindowTitle(m_context.texts.appTitle);
+    progress.setWindowTitle(m_user.texts.appTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     while (!pages->layoutSome(40)) {

@@ -3,6 +3,7 @@
 #include "Pagination.h"
 #include "PrintPreview.h"
 #include "PrintSetupDialog.h"
+#include "UserServices.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,8 @@ class CommandRegistry;
 class DocWindow;
 class QPrinter;
 class QWidget;
-struct AppContext;
+struct ShellState;
+struct UserServices;
 
 // Print setup, print preview and printing of the active document. One printer
 // serves the whole run, so the printer, paper and settings chosen in the print
@@ -22,7 +24,8 @@ class PrintCommands : public QObject
 {
     Q_OBJECT
 public:
-    PrintCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, QWidget *window);
+    PrintCommands(ActiveDocument &active, ShellState &shell, const UserServices &user, CommandRegistry &commands,
+                  QWidget *window);
     ~PrintCommands() override;
 
     // frmPrintSetup; its Print button prints afterwards with the margins of before.
@@ -48,7 +51,8 @@ private:
     void message(const QString &text);
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    ShellState &m_shell;
+    const UserServices m_user;
     QWidget *m_window;
     std::unique_ptr<QPrinter> m_printer;
     QPointer<PrintSetupDialog> m_setup;

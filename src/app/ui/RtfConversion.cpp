@@ -1,13 +1,14 @@
 #include "RtfConversion.h"
 
-#include "AppContext.h"
 #include "ConvertSplash.h"
 #include "DocWindow.h"
+#include "Seams.h"
+#include "Texts.h"
 #include "XToHtml.h"
 
 #include <QApplication>
 
-void convertDocumentToHtml(DocWindow *doc, AppContext &context)
+void convertDocumentToHtml(DocWindow *doc, Prompts &prompts, const Texts &texts)
 {
     if (!doc)
         return;
@@ -23,7 +24,6 @@ void convertDocumentToHtml(DocWindow *doc, AppContext &context)
     QApplication::restoreOverrideCursor();
     splash.hide();
     if (!read) {
-        context.prompts.message(converter.errorMessage(), context.texts.appTitle, Prompts::Buttons::Ok,
-                                Prompts::Icon::Warning);
+        prompts.message(converter.errorMessage(), texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
     }
 }

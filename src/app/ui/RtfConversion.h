@@ -1,8 +1,10 @@
 #pragma once
 
 class DocWindow;
-struct AppContext;
+class Prompts;
+struct Texts;
 
 // F2: the document's rich text becomes an HTML fragment, its text replaced in
 // one undoable step, behind the "Pracuji ..." splash.
-void convertDocumentToHtml(DocWindow *doc, AppContext &context);
+// A failure is told through `prompts`.
+void convertDocumentToHtml(DocWindow *doc, Prompts &prompts, const Texts &texts);

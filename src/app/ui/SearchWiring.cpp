@@ -1,13 +1,14 @@
 #include "SearchWiring.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "HelpOpener.h"
 #include "SearchDialog.h"
 #include "SearchLogic.h"
 #include "SearchState.h"
+#include "Seams.h"
+#include "Texts.h"
 
 #include <QStringList>
 #include <QTextCursor>
@@ -22,11 +23,11 @@ using SearchLogic::Match;
 class SearchController : public QObject
 {
 public:
-    SearchController(ActiveDocument &active, AppContext &context, QWidget &dialogParent)
+    SearchController(ActiveDocument &active, const SearchServices &services, QWidget &dialogParent)
         : QObject(&dialogParent)
         , m_active(active)
-        , m_context(context)
-        , m_state(context.search)
+        , m_services(services)
+        , m_state(services.search)
         , m_dialogParent(dialogParent)
     {
     }
@@ -67,7 +68,6 @@ private:
     // Which message tells that nothing more was found.
     enum class Ending { Find, Replace };
 
-    AppContext &context() { return m_context; }
 
     RichTextBox *activeText() const
     {
@@ -138,8 +138,8 @@ private:
             if (m_dialog && m_dialog->isVisible())
                 m_dialog->accept();
         } else {
-            tell(ending == Ending::Find ? SearchLogic::findEndMessage(context().texts, m_state.gFind)
-                                        : SearchLogic::replaceEndMessage(context().texts, m_state.gFind,
+            tell(ending == Ending::Find ? SearchLogic::findEndMessage(m_services.texts, m_state.gFind)
+                                        : SearchLogic::replaceEndMessage(m_services.texts, m_state.gFind,
                                                                          m_state.gReplace));
         }
         SearchLogic::finishSearch(m_state, text->selStart());
@@ -154,21 +154,21 @@ private:
         const QString what = m_dialog->findText();
         const QString with = m_dialog->replaceText();
         SearchLogic::replaceAll(*text->document(), what, with);
-        tell(SearchLogic::replaceAllMessage(context().texts, what, with));
+        tell(SearchLogic::replaceAllMessage(m_services.texts, what, with));
     }
 
     void help()
     {
-        ShowHelp(programHelpTopic(QStringLiteral("search.htm")), context().paths, context().desktop, context().prompts, context().texts);
+        ShowHelp(programHelpTopic(QStringLiteral("search.htm")), m_services.paths, m_services.desktop, m_services.prompts, m_services.texts);
     }
 
     void tell(const QString &message)
     {
-        context().prompts.message(message, context().texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::None);
+        m_services.prompts.message(message, m_services.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::None);
     }
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    const SearchServices m_services;
     SearchState &m_state;
     QWidget &m_dialogParent;
     SearchDialog *m_dialog = nullptr;
@@ -176,9 +176,10 @@ private:
 
 } // namespace
 
-void wireSearch(CommandRegistry &commands, ActiveDocument &active, AppContext &context, QWidget &dialogParent)
+void wireSearch(CommandRegistry &commands, ActiveDocument &active, const SearchServices &services,
+                QWidget &dialogParent)
 {
-    auto *search = new SearchController(active, context, dialogParent);
+    auto *search = new SearchController(active, services, dialogParent);
     commands.setHandler(Command::Search, [search] { search->findDialog(); });
     commands.setHandler(Command::SearchNext, [search] { search->searchNext(); });
     commands.setHandler(Command::ReplaceNext, [search] { search->replaceNext(); });

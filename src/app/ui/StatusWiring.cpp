@@ -1,7 +1,8 @@
 #include "StatusWiring.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "AppPaths.h"
+#include "Seams.h"
 #include "ClockText.h"
 #include "DocWindow.h"
 #include "DocumentRules.h"
@@ -37,9 +38,10 @@ void showFileState(StatusBar &status, const Document *document)
 class DayShown : public QObject
 {
 public:
-    DayShown(AppContext &context, StatusBar &status)
+    DayShown(const AppPaths &paths, Clock &clock, StatusBar &status)
         : QObject(&status)
-        , m_context(context)
+        , m_paths(paths)
+        , m_clock(clock)
         , m_status(status)
     {
     }
@@ -47,7 +49,7 @@ public:
     // dSvatek: today's entry of the name-day file.
     void dSvatek(const QDate &today)
     {
-        m_status.setNameDayText(NameDays(m_context.paths.reference(QStringLiteral("data/calendar.ini"))).forDate(today));
+        m_status.setNameDayText(NameDays(m_paths.reference(QStringLiteral("data/calendar.ini"))).forDate(today));
     }
 
     void showDay(const QDate &today)
@@ -59,21 +61,22 @@ public:
 
     void tick()
     {
-        const QDateTime now = m_context.clock.now();
+        const QDateTime now = m_clock.now();
         m_status.setTimeText(ClockText::time(now.time()));
         if (now.date() != m_shown)
             showDay(now.date());
     }
 
 private:
-    AppContext &m_context;
+    const AppPaths &m_paths;
+    Clock &m_clock;
     StatusBar &m_status;
     QDate m_shown;
 };
 
 } // namespace
 
-void wireStatus(StatusBar &status, ActiveDocument &active, AppContext &context)
+void wireStatus(StatusBar &status, ActiveDocument &active, const AppPaths &paths, Clock &clock, Shell &desktop)
 {
     StatusBar *bar = &status;
     QObject::connect(&active, &ActiveDocument::created, bar, [bar, &active](DocWindow *doc) {
@@ -105,9 +108,9 @@ void wireStatus(StatusBar &status, ActiveDocument &active, AppContext &context)
             doc->rtbText()->setSelText(caption);
     });
     QObject::connect(bar, &StatusBar::webRequested, bar,
-                     [&context] { context.desktop.open(QUrl(StatusBar::kWebAddress)); });
+                     [&desktop] { desktop.open(QUrl(StatusBar::kWebAddress)); });
 
-    auto *day = new DayShown(context, status);
+    auto *day = new DayShown(paths, clock, status);
     day->tick();
     auto *timer = new QTimer(bar);
     timer->setObjectName(QStringLiteral("TimerCas"));

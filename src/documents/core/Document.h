@@ -49,6 +49,18 @@ public:
     static QString textFromRaw(QString raw);
     bool isEmpty() const;
 
+    // The selection of the view the user works in, as its views report it, so
+    // commands and enable rules read it here and never through a widget.
+    // `start` is where it begins, `length` how many characters it spans.
+    struct Selection
+    {
+        int start = 0;
+        int length = 0;
+    };
+    Selection selection() const { return m_selection; }
+    bool hasSelection() const { return m_selection.length > 0; }
+    void setSelection(int start, int length) { m_selection = {start, length}; }
+
     struct FileStatus
     {
         enum class Kind {
@@ -119,5 +131,6 @@ private:
     int m_untitledNumber;
     TextFormat m_format;
     bool m_changed = false;
+    Selection m_selection;
     DiskStamp m_disk;
 };

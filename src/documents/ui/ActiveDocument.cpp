@@ -17,6 +17,12 @@ DocWindow *ActiveDocument::get() const
     return sub ? qobject_cast<DocWindow *>(sub->widget()) : nullptr;
 }
 
+Document *ActiveDocument::document() const
+{
+    DocWindow *doc = get();
+    return doc ? &doc->document() : nullptr;
+}
+
 QList<DocWindow *> ActiveDocument::all() const
 {
     QList<DocWindow *> docs;

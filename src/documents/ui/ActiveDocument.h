@@ -4,6 +4,7 @@
 #include <QObject>
 
 class DocWindow;
+class Document;
 class QMdiArea;
 
 // Which document window is the current one, for everyone who works on "the
@@ -18,6 +19,9 @@ public:
 
     // The active document window, or nullptr when none is open.
     DocWindow *get() const;
+    // The document the active window shows, or nullptr when none is open.
+    // Commands that read the text or the selection read them here.
+    Document *document() const;
     // The open document windows, in the order they were made.
     QList<DocWindow *> all() const;
     QMdiArea &area() const { return m_area; }

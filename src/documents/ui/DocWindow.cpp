@@ -13,25 +13,24 @@ constexpr double kTwipsPerPixel = 15.0;
 
 } // namespace
 
-DocWindow::DocWindow(Document *document, QWidget *parent)
+DocWindow::DocWindow(Document &document, QWidget *parent)
     : QWidget(parent)
     , m_document(document)
-    , m_text(new RichTextBox(*document, this))
+    , m_text(new RichTextBox(document, this))
     , m_ruler(new Ruler(this))
 {
-    document->setParent(this);
     setObjectName(QStringLiteral("frmDoc"));
     m_text->setObjectName(QStringLiteral("rtbText"));
     m_text->setAccessibleName(QStringLiteral("Text dokumentu"));
     m_ruler->setAccessibleName(QStringLiteral("Pravítko"));
     setFocusProxy(m_text);
     showCaption();
-    connect(document, &Document::pathChanged, this, &DocWindow::showCaption);
+    connect(&document, &Document::pathChanged, this, &DocWindow::showCaption);
 }
 
 void DocWindow::showCaption()
 {
-    const QString caption = m_document->caption();
+    const QString caption = m_document.caption();
     setWindowTitle(caption);
     if (QMdiSubWindow *sub = subWindow())
         sub->setWindowTitle(caption);
@@ -45,7 +44,14 @@ void DocWindow::setTextMode(bool textMode)
     docLayout();
 }
 
-DocWindow::~DocWindow() = default;
+DocWindow::~DocWindow()
+{
+    // Everything that shows the document goes before the window reports its
+    // end, since its owner may close the document on that report.
+    setFocusProxy(nullptr);
+    m_page.reset();
+    delete m_text;
+}
 
 void DocWindow::setView(View view)
 {

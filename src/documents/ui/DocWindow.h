@@ -13,18 +13,21 @@ class QMdiSubWindow;
 class Ruler;
 
 // The window of one document: its text (rtbText), the ruler strip of text mode
-// (picRuler) and, once a preview has been asked for, a browser. It shows the
-// Document it owns and keeps no file state of its own: the caption is the
+// (picRuler) and, once a preview has been asked for, a browser. It is a view
+// over a Document and keeps no file state of its own: the caption is the
 // document's.
+//
+// Ownership: the document controller owns the Document, which outlives every
+// view of it; the window owns only its widgets.
 class DocWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // Takes ownership of the document.
-    explicit DocWindow(Document *document, QWidget *parent = nullptr);
+    // The document must outlive the window.
+    explicit DocWindow(Document &document, QWidget *parent = nullptr);
     ~DocWindow() override;
 
-    Document &document() const { return *m_document; }
+    Document &document() const { return m_document; }
     RichTextBox *rtbText() const { return m_text; }
     Ruler *picRuler() const { return m_ruler; }
 
@@ -53,7 +56,7 @@ protected:
 private:
     void showCaption();
 
-    Document *m_document;
+    Document &m_document;
     RichTextBox *m_text = nullptr;
     Ruler *m_ruler = nullptr;
     std::unique_ptr<PageView> m_page; // its widget is our child

@@ -1,11 +1,18 @@
 #include "DocumentController.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "AppPaths.h"
+#include "IniFile.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "ShellState.h"
+#include "Texts.h"
 #include "DocWindow.h"
 #include "DocumentRules.h"
 #include "JournalWriter.h"
 #include "RecoveryJournal.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -40,10 +47,16 @@ int windowStateOf(const QMdiSubWindow *sub)
 
 } // namespace
 
-DocumentController::DocumentController(QMdiArea &area, AppContext &context, ActiveDocument &active, QObject *parent)
+DocumentController::DocumentController(QMdiArea &area, ShellState &shell, const UserServices &user, IniFile &ini,
+                                       const EditorSettings &editor, const QString &fileDirPath,
+                                       ActiveDocument &active, QObject *parent)
     : QObject(parent)
     , m_area(area)
-    , m_context(context)
+    , m_shell(shell)
+    , m_user(user)
+    , m_ini(ini)
+    , m_editor(editor)
+    , m_fileDirPath(fileDirPath)
     , m_active(active)
 {
     connect(&area, &QMdiArea::subWindowActivated, this, &DocumentController::activated);
@@ -56,19 +69,50 @@ DocumentController::DocumentController(QMdiArea &area, AppContext &context, Acti
     });
 }
 
-DocumentController::~DocumentController() = default;
+DocumentController::~DocumentController()
+{
+    // Windows still open go before their documents; their reports of going
+    // find nothing left to close.
+    const std::vector<Open> open = std::move(m_documents);
+    m_documents.clear();
+    for (const Open &o : open)
+        for (const QPointer<DocWindow> &view : o.views)
+            if (view) {
+                if (QMdiSubWindow *sub = view->subWindow())
+                    delete sub;
+                else
+                    delete view.data();
+            }
+}
+
+QList<Document *> DocumentController::documents() const
+{
+    QList<Document *> list;
+    for (const Open &o : m_documents)
+        list.append(o.document.get());
+    return list;
+}
+
+void DocumentController::viewGone(Document *document, DocWindow *view)
+{
+    const auto it = std::find_if(m_documents.begin(), m_documents.end(),
+                           [document](const Open &o) { return o.document.get() == document; });
+    if (it == m_documents.end())
+        return;
+    it->views.removeIf([view](const QPointer<DocWindow> &v) { return v.isNull() || v.data() == view; });
+    if (it->views.isEmpty())
+        m_documents.erase(it);
+}
 
 void DocumentController::startRecovery()
 {
-    if (!m_context.recovery)
-        return;
-    m_recovery = std::make_unique<RecoveryStore>(m_context.paths.userData(QStringLiteral("recovery")));
+    m_recovery = std::make_unique<RecoveryStore>(m_user.paths.userData(QStringLiteral("recovery")));
     if (m_recovery->open())
         return;
     m_recovery.reset();
-    m_context.prompts.message(m_context.texts.msgRecoveryOff + QStringLiteral("\n")
-                                  + QDir::toNativeSeparators(m_context.paths.userData(QStringLiteral("recovery"))),
-                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    m_user.prompts.message(m_user.texts.msgRecoveryOff + QStringLiteral("\n")
+                                  + QDir::toNativeSeparators(m_user.paths.userData(QStringLiteral("recovery"))),
+                              m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
 }
 
 int DocumentController::offerRecovery()
@@ -81,13 +125,13 @@ int DocumentController::offerRecovery()
         if (f.status == Journal::ReadStatus::Ok)
             usable.append(&f);
         else
-            tell(f.status == Journal::ReadStatus::Corrupt ? m_context.texts.msgRecoveryCorrupt
-                                                          : m_context.texts.msgRecoveryNewer,
+            tell(f.status == Journal::ReadStatus::Corrupt ? m_user.texts.msgRecoveryCorrupt
+                                                          : m_user.texts.msgRecoveryNewer,
                  f.file, QString());
     }
     int restored = 0;
     if (!usable.isEmpty()
-        && m_context.prompts.message(m_context.texts.msgRecoveryOffer.arg(usable.size()), m_context.texts.appTitle,
+        && m_user.prompts.message(m_user.texts.msgRecoveryOffer.arg(usable.size()), m_user.texts.appTitle,
                                      Prompts::Buttons::YesNo, Prompts::Icon::Question)
                == Prompts::Answer::Yes) {
         for (const RecoveryStore::Found *f : usable) {
@@ -135,7 +179,7 @@ void DocumentController::checkDisk(DocWindow *doc)
     const QString shown = QDir::toNativeSeparators(document.path());
     switch (document.diskState()) {
     case Document::DiskState::Changed:
-        if (m_context.prompts.message(m_context.texts.msgChangedOnDisk.arg(shown), m_context.texts.appTitle,
+        if (m_user.prompts.message(m_user.texts.msgChangedOnDisk.arg(shown), m_user.texts.appTitle,
                                       Prompts::Buttons::YesNo, Prompts::Icon::Question)
             == Prompts::Answer::Yes) {
             loadInto(doc, document.path());
@@ -145,7 +189,7 @@ void DocumentController::checkDisk(DocWindow *doc)
         }
         break;
     case Document::DiskState::Missing:
-        m_context.prompts.message(m_context.texts.msgMissingOnDisk.arg(shown), m_context.texts.appTitle,
+        m_user.prompts.message(m_user.texts.msgMissingOnDisk.arg(shown), m_user.texts.appTitle,
                                   Prompts::Buttons::Ok, Prompts::Icon::Warning);
         document.acceptDiskState();
         document.setChanged(true);
@@ -159,7 +203,7 @@ void DocumentController::checkDisk(DocWindow *doc)
 
 bool DocumentController::dWebNew() const
 {
-    QSaveFile file(m_context.paths.startPage());
+    QSaveFile file(m_user.paths.startPage());
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write("<HTML><HEAD><TITLE>document</TITLE></HEAD><BODY></BODY></HTML>\r\n");
@@ -169,26 +213,32 @@ bool DocumentController::dWebNew() const
 DocWindow *DocumentController::docNew()
 {
     BusyCursor busy;
-    ShellState &state = m_context.shell;
+    ShellState &state = m_shell;
     ++state.gDocCount;
-    auto *doc = new DocWindow(new Document(state.gDocCount));
+    m_documents.push_back({std::make_unique<Document>(state.gDocCount), {}});
+    Document &document = *m_documents.back().document;
+    auto *doc = new DocWindow(document);
+    m_documents.back().views.append(doc);
+    // The window's widgets are gone when it reports its end.
+    connect(doc, &QObject::destroyed, this, [this, document = &document, doc] { viewGone(document, doc); });
     if (m_recovery)
         // Rich text keeps its formats as RTF; a large plain text (shown by the
         // plain layout even in text mode) is kept as text, which takes a few
         // milliseconds where RTF of 10 MB would take half a second.
-        new JournalWriter(doc->document(), m_recovery->fileFor(++m_journals),
-                          [this, doc] {
-                              return !m_context.shell.webdoc && doc->rtbText()->shownKind() == RichTextBox::View::Rich;
+        new JournalWriter(document, m_recovery->fileFor(++m_journals),
+                          [this, view = QPointer<DocWindow>(doc)] {
+                              return !m_shell.webdoc && view
+                                     && view->rtbText()->shownKind() == RichTextBox::View::Rich;
                           },
-                          &doc->document());
+                          &document);
 
     // Load sequence of the window.
-    if (!QFile::exists(m_context.paths.startPage())) {
-        m_context.paths.ensureWritableFolders();
+    if (!QFile::exists(m_user.paths.startPage())) {
+        m_user.paths.ensureWritableFolders();
         dWebNew();
     }
-    QFont font(m_context.editor.fontName);
-    font.setPointSizeF(m_context.editor.fontSize);
+    QFont font(m_editor.fontName);
+    font.setPointSizeF(m_editor.fontSize);
     doc->rtbText()->setDefaultFont(font);
     doc->rtbText()->setSelColor(Qt::black);
     doc->setTextMode(!state.webdoc);
@@ -205,7 +255,7 @@ DocWindow *DocumentController::docNew()
         for (QAction *action : system->actions())
             action->setShortcuts({});
 
-    const int stateNumber = SettingValue::toInteger<int>(readSetting(m_context.ini, SettingKeys::DocWindowState)).value_or(0);
+    const int stateNumber = SettingValue::toInteger<int>(readSetting(m_ini, SettingKeys::DocWindowState)).value_or(0);
     // A normal window gets two thirds of the free area, so its text is usable at once.
     const QSize area = m_area.viewport()->size();
     sub->resize(std::max(area.width() * 2 / 3, 400), std::max(area.height() * 2 / 3, 300));
@@ -232,15 +282,15 @@ bool DocumentController::docOpen(const QString &givenPath)
 
     QString path = givenPath;
     if (path.isEmpty()) {
-        const auto &filters = m_context.shell.webdoc ? m_context.texts.gFilterWeb : m_context.texts.gFilterText;
-        path = m_context.prompts.openFileName(QString(), filters, dialogFolder(doc));
+        const auto &filters = m_shell.webdoc ? m_user.texts.gFilterWeb : m_user.texts.gFilterText;
+        path = m_user.prompts.openFileName(QString(), filters, dialogFolder(doc));
         if (path.isEmpty())
             return false;
     }
     path = QFileInfo(path).absoluteFilePath();
     // The mode goes first, so the text is laid out once, in the view and width
     // it will be shown in; a failed load puts the old mode back.
-    const bool wasWeb = m_context.shell.webdoc;
+    const bool wasWeb = m_shell.webdoc;
     requestModeForName(path);
     if (!loadInto(doc, path)) {
         emit modeRequested(wasWeb);
@@ -253,9 +303,9 @@ bool DocumentController::docOpen(const QString &givenPath)
 
 void DocumentController::tell(const QString &message, const QString &path, const QString &error)
 {
-    m_context.prompts.message(message + QStringLiteral("\n") + QDir::toNativeSeparators(path)
+    m_user.prompts.message(message + QStringLiteral("\n") + QDir::toNativeSeparators(path)
                                   + (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
-                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+                              m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
 }
 
 bool DocumentController::loadInto(DocWindow *doc, const QString &path)
@@ -268,7 +318,7 @@ bool DocumentController::loadInto(DocWindow *doc, const QString &path)
         return true;
     }
     const bool binary = status.kind == Document::FileStatus::Kind::Binary;
-    tell(binary ? m_context.texts.msgBinaryFile : m_context.texts.msgOpenFailed, path, status.error);
+    tell(binary ? m_user.texts.msgBinaryFile : m_user.texts.msgOpenFailed, path, status.error);
     return false;
 }
 
@@ -285,8 +335,8 @@ bool DocumentController::docSaveAs(DocWindow *doc)
 {
     if (!doc)
         return false;
-    const auto &filters = m_context.shell.webdoc ? m_context.texts.gFilterWeb : m_context.texts.gFilterText;
-    QString path = m_context.prompts.saveFileName(QString(), filters, dialogFolder(doc));
+    const auto &filters = m_shell.webdoc ? m_user.texts.gFilterWeb : m_user.texts.gFilterText;
+    QString path = m_user.prompts.saveFileName(QString(), filters, dialogFolder(doc));
     if (path.isEmpty())
         return false;
     path = QFileInfo(path).absoluteFilePath();
@@ -306,8 +356,8 @@ bool DocumentController::saveTo(DocWindow *doc, const QString &path)
     Document::Encoding encoding = Document::Encoding::Keep;
     if (status.kind == Document::FileStatus::Kind::ChangedOnDisk) {
         // Never over another program's changes without the user's word.
-        const auto answer = m_context.prompts.message(
-            m_context.texts.msgOverwriteChanged.arg(QDir::toNativeSeparators(path)), m_context.texts.appTitle,
+        const auto answer = m_user.prompts.message(
+            m_user.texts.msgOverwriteChanged.arg(QDir::toNativeSeparators(path)), m_user.texts.appTitle,
             Prompts::Buttons::YesNo, Prompts::Icon::Warning);
         if (answer != Prompts::Answer::Yes)
             return false;
@@ -315,7 +365,7 @@ bool DocumentController::saveTo(DocWindow *doc, const QString &path)
     }
     if (status.kind == Document::FileStatus::Kind::DoesNotFit) {
         // Never a "?" for the user's text: the file changes its encoding, or stays as it was.
-        const auto answer = m_context.prompts.message(m_context.texts.msgDoesNotFit, m_context.texts.appTitle,
+        const auto answer = m_user.prompts.message(m_user.texts.msgDoesNotFit, m_user.texts.appTitle,
                                                       Prompts::Buttons::YesNo, Prompts::Icon::Question);
         if (answer != Prompts::Answer::Yes)
             return false;
@@ -325,7 +375,7 @@ bool DocumentController::saveTo(DocWindow *doc, const QString &path)
         watch(doc);
         return true;
     }
-    tell(m_context.texts.msgSaveFailed, path, status.error);
+    tell(m_user.texts.msgSaveFailed, path, status.error);
     return false;
 }
 
@@ -349,9 +399,9 @@ bool DocumentController::askToSave(DocWindow *doc)
 {
     if (!doc->document().isChanged())
         return true;
-    const QString text = m_context.texts.gMsgSaveChanges + QStringLiteral("\n [ ") + doc->document().caption()
+    const QString text = m_user.texts.gMsgSaveChanges + QStringLiteral("\n [ ") + doc->document().caption()
                          + QStringLiteral(" ] ");
-    switch (m_context.prompts.message(text, m_context.texts.appTitle, Prompts::Buttons::YesNoCancel,
+    switch (m_user.prompts.message(text, m_user.texts.appTitle, Prompts::Buttons::YesNoCancel,
                                       Prompts::Icon::Question)) {
     case Prompts::Answer::Yes:
         return docSave(doc); // a cancelled or failed save keeps the window
@@ -404,7 +454,7 @@ void DocumentController::sendByEmail(DocWindow *doc)
 {
     if (!doc)
         return;
-    m_context.desktop.open(QUrl::fromEncoded(DocumentRules::mailtoUrl(doc->document().text()).toUtf8()));
+    m_user.desktop.open(QUrl::fromEncoded(DocumentRules::mailtoUrl(doc->document().text()).toUtf8()));
 }
 
 bool DocumentController::eventFilter(QObject *watched, QEvent *event)
@@ -417,7 +467,7 @@ bool DocumentController::eventFilter(QObject *watched, QEvent *event)
                 event->ignore();
                 return true;
             }
-            writeSetting(m_context.ini, SettingKeys::DocWindowState, QString::number(windowStateOf(sub)));
+            writeSetting(m_ini, SettingKeys::DocWindowState, QString::number(windowStateOf(sub)));
             if (const QString path = doc->document().path(); !path.isEmpty())
                 m_watcher.removePath(path);
             if (m_lastActivated == doc)
@@ -441,7 +491,7 @@ void DocumentController::activated(QMdiSubWindow *sub)
         return;
     m_lastActivated = doc;
     // Every window shows the shell's mode, whichever mode it was made in.
-    doc->setTextMode(!m_context.shell.webdoc);
+    doc->setTextMode(!m_shell.webdoc);
     m_active.announceActivated(doc);
     QTimer::singleShot(0, this, [this, doc = QPointer<DocWindow>(doc)] {
         if (doc && doc == m_active.get())
@@ -458,5 +508,5 @@ QString DocumentController::dialogFolder(const DocWindow *doc) const
 {
     if (doc && !doc->document().isUntitled())
         return QFileInfo(doc->document().path()).absolutePath();
-    return m_context.fileDirPath;
+    return m_fileDirPath;
 }

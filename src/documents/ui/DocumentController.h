@@ -1,25 +1,43 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QFileSystemWatcher>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <memory>
+#include <vector>
 
 class ActiveDocument;
+class Document;
 class RecoveryStore;
 class DocWindow;
 class QMdiArea;
+class IniFile;
 class QMdiSubWindow;
-struct AppContext;
+struct EditorSettings;
+struct ShellState;
 
 // Creating, opening, saving and closing documents, and the steps of a window
 // becoming the active one. It makes the document windows in the MDI area and
 // announces them through the active-document source.
+//
+// Ownership: the controller owns every open Document. The document windows
+// are views over them, owned by the MDI area; a document is closed (and its
+// recovery journal goes) when the last window showing it is gone, and the
+// controller's end closes the windows still open before their documents.
 class DocumentController : public QObject
 {
     Q_OBJECT
 public:
-    DocumentController(QMdiArea &area, AppContext &context, ActiveDocument &active, QObject *parent = nullptr);
+    // The shell's state gives the mode and counts the untitled documents; the
+    // settings file keeps the windows' state; new windows get the editor's
+    // font; the file dialogs start in `fileDirPath` for untitled documents.
+    DocumentController(QMdiArea &area, ShellState &shell, const UserServices &user, IniFile &ini,
+                       const EditorSettings &editor, const QString &fileDirPath, ActiveDocument &active,
+                       QObject *parent = nullptr);
     ~DocumentController() override;
 
     // Starts keeping recovery journals of unsaved documents; tells the user
@@ -50,6 +68,9 @@ public:
     void exitFromDocument(DocWindow *doc);
     void sendByEmail(DocWindow *doc);
 
+    // The open documents, in the order they were made.
+    QList<Document *> documents() const;
+
     // The start page every new document window's browser starts on.
     bool dWebNew() const;
 
@@ -64,6 +85,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One open document and the windows that show it.
+    struct Open
+    {
+        std::unique_ptr<Document> document;
+        QList<QPointer<DocWindow>> views;
+    };
+    // A view's widgets are gone; the document goes with its last view.
+    void viewGone(Document *document, DocWindow *view);
     void activated(QMdiSubWindow *sub);
     void announceIfNoneLeft();
     bool askToSave(DocWindow *doc);
@@ -75,8 +104,13 @@ private:
     void watch(DocWindow *doc);
     void fileChangedOnDisk(const QString &path);
 
+    std::vector<Open> m_documents;
     QMdiArea &m_area;
-    AppContext &m_context;
+    ShellState &m_shell;
+    const UserServices m_user;
+    IniFile &m_ini;
+    const EditorSettings &m_editor;
+    const QString &m_fileDirPath;
     ActiveDocument &m_active;
     QPointer<DocWindow> m_lastActivated;
     std::unique_ptr<RecoveryStore> m_recovery;

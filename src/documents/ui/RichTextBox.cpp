@@ -65,6 +65,12 @@ RichTextBox::RichTextBox(Document &document, QWidget *parent, View view)
     , m_document(document.textDocument())
     , m_requested(view)
 {
+    // The document learns of every move first, so whoever else listens to
+    // selChange reads the new selection from it.
+    connect(this, &RichTextBox::selChange, this, [this] {
+        const QTextCursor c = textCursor();
+        m_model.setSelection(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    });
     auto *stack = new QStackedLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     attachView(suitableView());

@@ -1,14 +1,17 @@
 #include "WebAssistant.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "AppPaths.h"
 #include "CodeStyle.h"
 #include "CssAssistant.h"
 #include "DocWindow.h"
 #include "HelpSections.h"
 #include "HtmlAssistant.h"
 #include "IniFile.h"
+#include "Settings.h"
+#include "ShellState.h"
 #include "StepPanel.h"
+#include "Texts.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -32,10 +35,16 @@ void writeHelp(QTextEdit *box, const QList<std::pair<QString, bool>> &runs)
 
 } // namespace
 
-WebAssistant::WebAssistant(ActiveDocument &active, AppContext &context, StepPanel &panel, QObject *parent)
+WebAssistant::WebAssistant(ActiveDocument &active, ShellState &shell, const EditorSettings &editor, const Texts &texts,
+                           const AppPaths &paths, const std::function<QStringList()> &screenFonts, StepPanel &panel,
+                           QObject *parent)
     : QObject(parent)
     , m_active(active)
-    , m_context(context)
+    , m_shell(shell)
+    , m_editor(editor)
+    , m_texts(texts)
+    , m_paths(paths)
+    , m_screenFonts(screenFonts)
     , m_panel(panel)
 {
     connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
@@ -47,7 +56,7 @@ WebAssistant::WebAssistant(ActiveDocument &active, AppContext &context, StepPane
 
 void WebAssistant::keyPress(DocWindow *doc, QChar typed)
 {
-    ShellState &state = m_context.shell;
+    ShellState &state = m_shell;
     if (!state.webdoc)
         return;
     TypingAssistant::Flags flags{state.gInTag, state.gInRule};
@@ -67,7 +76,7 @@ void WebAssistant::applyStyle(DocWindow *doc, TypingAssistant::Style style)
 {
     if (style == TypingAssistant::Style::None)
         return;
-    const CodeStyle::Look look = CodeStyle::look(CodeStyle::of(style), m_context.editor);
+    const CodeStyle::Look look = CodeStyle::look(CodeStyle::of(style), m_editor);
     RichTextBox *text = doc->rtbText();
     text->setSelBold(look.bold);
     text->setSelColor(look.color);
@@ -76,7 +85,7 @@ void WebAssistant::applyStyle(DocWindow *doc, TypingAssistant::Style style)
 void WebAssistant::fill(TypingAssistant::List list)
 {
     using L = TypingAssistant::List;
-    const ShellState &state = m_context.shell;
+    const ShellState &state = m_shell;
     switch (list) {
     case L::Tags:
         m_panel.showList(m_panel.cobTag(), HtmlAssistant::tags());
@@ -85,7 +94,7 @@ void WebAssistant::fill(TypingAssistant::List list)
         m_panel.showList(m_panel.cobAtribut(), HtmlAssistant::attributes(state.gHtmlTag));
         break;
     case L::Values: {
-        const auto &fonts = m_context.screenFonts;
+        const auto &fonts = m_screenFonts;
         m_panel.showList(m_panel.cobHodnota(),
                          HtmlAssistant::values(state.gHtmlAttribute, state.gHtmlTag, fonts ? fonts() : QStringList()));
         break;
@@ -106,18 +115,18 @@ void WebAssistant::fill(TypingAssistant::List list)
 
 QString WebAssistant::htmlHelp(const QString &section, const char *key) const
 {
-    return IniFile(m_context.paths.reference(QStringLiteral("data/HTML.ini"))).read(section, QLatin1String(key), kNone);
+    return IniFile(m_paths.reference(QStringLiteral("data/HTML.ini"))).read(section, QLatin1String(key), kNone);
 }
 
 QString WebAssistant::cssHelp(const QString &section, const char *key) const
 {
-    return IniFile(m_context.paths.reference(QStringLiteral("data/CSS.ini"))).read(section, QLatin1String(key), kNone);
+    return IniFile(m_paths.reference(QStringLiteral("data/CSS.ini"))).read(section, QLatin1String(key), kNone);
 }
 
 void WebAssistant::showHelp(QListWidget *list, const QString &entry)
 {
-    const ShellState &state = m_context.shell;
-    const Texts &texts = m_context.texts;
+    const ShellState &state = m_shell;
+    const Texts &texts = m_texts;
     QTextEdit *box = m_panel.rtbHelp();
     if (entry.isEmpty()) {
         box->clear();
@@ -146,7 +155,7 @@ void WebAssistant::take(QListWidget *list, const QString &entry)
     DocWindow *doc = m_active.get();
     if (!doc)
         return;
-    ShellState &state = m_context.shell;
+    ShellState &state = m_shell;
     const QString language = m_panel.cobWebStandard()->currentText();
     QString written = entry;
     if (list == m_panel.cobTag()) {

@@ -3,12 +3,17 @@
 #include "TypingAssistant.h"
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 
 class ActiveDocument;
 class DocWindow;
 class QListWidget;
+class AppPaths;
 class StepPanel;
-struct AppContext;
+struct EditorSettings;
+struct ShellState;
+struct Texts;
 
 // Typing-time colouring and the step panel: a typed "<", blank, quote, ">",
 // "{", ";" or "}" sets the insertion style and fills the panel's lists; the
@@ -17,7 +22,12 @@ class WebAssistant : public QObject
 {
     Q_OBJECT
 public:
-    WebAssistant(ActiveDocument &active, AppContext &context, StepPanel &panel, QObject *parent = nullptr);
+    // The typing state lives in `shell`; the colours come from `editor`, the
+    // help texts from the reference files under `paths`, and the font values
+    // from `screenFonts`.
+    WebAssistant(ActiveDocument &active, ShellState &shell, const EditorSettings &editor, const Texts &texts,
+                 const AppPaths &paths, const std::function<QStringList()> &screenFonts, StepPanel &panel,
+                 QObject *parent = nullptr);
 
     // Before a typed character goes into a web document.
     void keyPress(DocWindow *doc, QChar typed);
@@ -31,6 +41,10 @@ private:
     QString cssHelp(const QString &section, const char *key) const;
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    ShellState &m_shell;
+    const EditorSettings &m_editor;
+    const Texts &m_texts;
+    const AppPaths &m_paths;
+    const std::function<QStringList()> &m_screenFonts;
     StepPanel &m_panel;
 };

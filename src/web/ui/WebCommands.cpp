@@ -93,7 +93,7 @@ void WebCommands::recolour(DocWindow *doc)
                             Recolouring::Kind::Entity, Recolouring::Kind::Comment, Recolouring::Kind::CssProperty,
                             Recolouring::Kind::CssValue, Recolouring::Kind::CssComment})
         formats.append(format(CodeStyle::of(kind)));
-    const QString text = doc->rtbText()->text();
+    const QString text = doc->document().text();
     const bool styleSheet = doc->document().path().endsWith(QLatin1String(".css"), Qt::CaseInsensitive);
     const QList<Recolouring::Span> spans = styleSheet ? Recolouring::css(text) : Recolouring::html(text);
     QList<RichTextBox::FormatRun> runs;

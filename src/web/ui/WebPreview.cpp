@@ -1,18 +1,24 @@
 #include "WebPreview.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "AppPaths.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
+#include "Seams.h"
+#include "ShellState.h"
+#include "Texts.h"
 #include "TextFile.h"
 
 #include <QDir>
 #include <QLibrary>
 #include <QSaveFile>
 
-WebPreview::WebPreview(ActiveDocument &active, AppContext &context, DocumentController &documents, QObject *parent)
+WebPreview::WebPreview(ActiveDocument &active, ShellState &shell, const UserServices &user,
+                       const QStringList &previewModules, DocumentController &documents, QObject *parent)
     : QObject(parent)
-    , m_context(context)
+    , m_shell(shell)
+    , m_user(user)
+    , m_previewModules(previewModules)
     , m_documents(documents)
 {
     connect(&active, &ActiveDocument::activated, this, [this](DocWindow *doc) {
@@ -27,7 +33,7 @@ bool WebPreview::ensureBrowser(DocWindow *doc)
         return true;
     if (!m_create && !m_moduleFailed) {
         QStringList tried;
-        for (const QString &candidate : m_context.previewModules) {
+        for (const QString &candidate : m_previewModules) {
             QLibrary module(candidate);
             if (auto create = module.resolve("vorna_create_page_view")) {
                 m_create = reinterpret_cast<void *>(create);
@@ -37,8 +43,8 @@ bool WebPreview::ensureBrowser(DocWindow *doc)
         }
         if (!m_create) {
             m_moduleFailed = true;
-            m_context.prompts.message(m_context.texts.msgPreviewMissing + QStringLiteral("\n") + tried.join(QLatin1Char('\n')),
-                                      m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+            m_user.prompts.message(m_user.texts.msgPreviewMissing + QStringLiteral("\n") + tried.join(QLatin1Char('\n')),
+                                      m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         }
     }
     if (!m_create)
@@ -54,8 +60,8 @@ QString WebPreview::preparePage(DocWindow *doc)
         return m_documents.docSave(doc) ? doc->document().path() : QString();
     // The page goes out as UTF-8 with a byte-order mark, so the browser reads
     // the letters right whatever the page declares.
-    m_context.paths.ensureWritableFolders();
-    const QString path = m_context.paths.tempPage();
+    m_user.paths.ensureWritableFolders();
+    const QString path = m_user.paths.tempPage();
     QSaveFile file(path);
     const QByteArray bytes = TextFile::encode(doc->document().text(), {TextFormat::Encoding::Utf8Bom, TextFormat::LineEnding::LF});
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -102,8 +108,8 @@ void WebPreview::dWebScreenHalf(DocWindow *doc)
     if (!doc)
         return;
     // The window's check mark is its split view; the flag follows the new mark.
-    m_context.shell.screenhalf = doc->view() != DocWindow::View::Split;
-    if (m_context.shell.screenhalf)
+    m_shell.screenhalf = doc->view() != DocWindow::View::Split;
+    if (m_shell.screenhalf)
         showSplit(doc);
     else
         dWebEdit(doc);
@@ -124,7 +130,7 @@ void WebPreview::dWebBrowser(DocWindow *doc)
         return;
     const QString path = preparePage(doc);
     if (!path.isEmpty())
-        m_context.desktop.open(QUrl::fromLocalFile(path));
+        m_user.desktop.open(QUrl::fromLocalFile(path));
 }
 
 void WebPreview::back(DocWindow *doc)
@@ -135,7 +141,7 @@ void WebPreview::back(DocWindow *doc)
 
 void WebPreview::activated(DocWindow *doc)
 {
-    if (m_context.shell.screenhalf)
+    if (m_shell.screenhalf)
         showSplit(doc);
     else
         dWebEdit(doc);

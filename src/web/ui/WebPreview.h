@@ -1,12 +1,14 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QObject>
 #include <QStringList>
 
 class ActiveDocument;
 class DocWindow;
 class DocumentController;
-struct AppContext;
+struct ShellState;
 
 // The page preview of web documents: editing, preview and split views, refresh,
 // back, and the desktop's own browser. The browser module is loaded on the
@@ -15,7 +17,10 @@ class WebPreview : public QObject
 {
     Q_OBJECT
 public:
-    WebPreview(ActiveDocument &active, AppContext &context, DocumentController &documents, QObject *parent = nullptr);
+    // The browser module is looked for at `previewModules`, in order; the
+    // split flag lives in `shell`.
+    WebPreview(ActiveDocument &active, ShellState &shell, const UserServices &user, const QStringList &previewModules,
+               DocumentController &documents, QObject *parent = nullptr);
 
     void dWebView(DocWindow *doc);
     void dWebEdit(DocWindow *doc);
@@ -36,7 +41,9 @@ private:
     void showSplit(DocWindow *doc);
     void navigate(DocWindow *doc);
 
-    AppContext &m_context;
+    ShellState &m_shell;
+    const UserServices m_user;
+    const QStringList &m_previewModules;
     DocumentController &m_documents;
     void *m_create = nullptr; // the module's factory, once loaded
     bool m_moduleFailed = false;
