@@ -220,7 +220,8 @@ void Document::acceptDiskState()
     m_disk = {info.exists(), info.size(), info.lastModified(), hashOf(bytes)};
 }
 
-void Document::restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich)
+void Document::restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich,
+                       const DiskStamp &base)
 {
     emit aboutToLoad(rich);
     m_text->setUndoRedoEnabled(false);
@@ -235,7 +236,7 @@ void Document::restore(const QString &path, const TextFormat &format, const QByt
     m_format = format;
     if (!path.isEmpty()) {
         setPath(path);
-        acceptDiskState();
+        m_disk = base;
     }
     emit loaded();
     setChanged(true);
