@@ -129,13 +129,14 @@ Document::FileStatus Document::load(const QString &path)
         m_text->setUndoRedoEnabled(true);
         m_format = TextFormat{};
     } else {
-        // The loaded text is one step of the history: undo gives back what was there.
+        // Loading is no edit: the history starts empty after it, so no undo
+        // can take the file's text away behind an unchanged mark.
+        m_text->setUndoRedoEnabled(false);
         QTextCursor c(m_text);
-        c.beginEditBlock();
         c.select(QTextCursor::Document);
         c.setCharFormat(QTextCharFormat());
         c.insertText(decoded.text, QTextCharFormat());
-        c.endEditBlock();
+        m_text->setUndoRedoEnabled(true);
         m_format = decoded.format;
     }
     setPath(path);

@@ -66,7 +66,7 @@ public:
 
     // Reads a file: RTF names holding RTF as rich text, anything else as plain
     // text in its own encoding and line endings. The loaded text replaces the
-    // content as one step of the history. On failure nothing changes.
+    // content and the history starts empty. On failure nothing changes.
     FileStatus load(const QString &path);
 
     enum class Encoding { Keep, Utf8 };
