@@ -149,7 +149,9 @@ private slots:
             about->findChild<QPushButton *>("cmdCancel")->click();
         });
         f.window->menuItem("mHabout")->trigger();
-        QCOMPARE(version, QStringLiteral("verze " VORNA_VERSION));
+        // The release this build is, as the page skeleton's Generator says it too.
+        QCOMPARE(version, QStringLiteral("verze 1.0.10"));
+        QCOMPARE(QStringLiteral(VORNA_VERSION), QStringLiteral("1.0.10"));
         QCOMPARE(f.shell.opened.size(), 2);
         QCOMPARE(f.shell.opened[0].scheme(), QStringLiteral("https"));
         const QUrl mail = f.shell.opened[1];
