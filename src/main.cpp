@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "MainWindow.h"
 #include "PlainToolTips.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -57,6 +58,11 @@ int main(int argc, char *argv[])
     prompts.setParent(&window);
     window.startUp();
     window.show();
+
+    // Logout, shut-down and kill end the program in order: unsaved work is
+    // journalled, temporary folders go.
+    TerminationSignals terminate;
+    QObject::connect(&terminate, &TerminationSignals::received, &window, &MainWindow::endFromOutside);
 
     // What a crash or a kill left unsaved comes back first; the files named on
     // the command line open beside it.

@@ -73,6 +73,12 @@ void ShowHelp(const HelpTopic &topic, const AppPaths &paths, Shell &desktop, Pro
                         texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::None);
         return;
     }
+    bool shown = false;
     for (const QString &path : existing)
-        desktop.open(QUrl::fromLocalFile(path));
+        shown = desktop.open(QUrl::fromLocalFile(path)) || shown;
+    // The files are there but the desktop has no program to show them: the
+    // user can still open them by hand, so say where they are.
+    if (!shown)
+        prompts.message(texts.msgHelpNoViewer + QStringLiteral("\n\n") + existing.join(QLatin1Char('\n')), texts.appTitle,
+                        Prompts::Buttons::Ok, Prompts::Icon::Warning);
 }

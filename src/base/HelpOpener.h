@@ -42,5 +42,6 @@ HelpTopic helpMenuTopic(const char *name);
 inline constexpr const char *kOnlineHelpPage = "help/online.htm";
 
 // Opens every file of the topic that exists, with the desktop's program for
-// it; when none exists, one message lists all four.
+// it; when none exists, one message lists all four; when the desktop opens
+// none of them (no browser set up), a message says where they are.
 void ShowHelp(const HelpTopic &topic, const AppPaths &paths, Shell &desktop, Prompts &prompts, const Texts &texts);

@@ -18,6 +18,8 @@ struct Texts
     QString gMsgIsDone = QStringLiteral("je ukončeno.");
     QString gMsgHelpMissing = QStringLiteral("Bohužel soubor s nápovědou je na jiném místě nebo nebyl nainstalován!");
     QString gMsgHelpInstall = QStringLiteral("Prosím doinstalujte si tento soubor.");
+    QString msgHelpNoViewer = QStringLiteral("Nápovědu se nepodařilo otevřít: v systému není nastavený program "
+                                             "(prohlížeč), který by ji zobrazil. Stránku nápovědy otevřete ručně:");
     QString gMsgErrNumber = QStringLiteral("Nastaly potíže, číslo chyby: ");
     QString gMsgErrDescription = QStringLiteral(" Popis chyby:");
     QString gMsgNoBackground = QStringLiteral("Program tento formát nepodporuje, proto nebude zobrazen v pozadí.");
@@ -47,7 +49,8 @@ struct Texts
     QString msgDoesNotFit = QStringLiteral("Dokument obsahuje znaky, které kódování Windows-1250 neumí uložit.\n"
                                            "Uložit soubor v kódování UTF-8? (Ne: soubor se neuloží.)");
     QString msgRecoveryOffer = QStringLiteral("Program se minule neukončil správně. Obnovit neuložené dokumenty (%1)?\n"
-                                              "(Ne: zálohy se smažou.)");
+                                              "(Ne: zálohy se smažou. Zrušit: zálohy zůstanou a nabídnou se "
+                                              "při příštím spuštění.)");
     QString msgRecoveryCorrupt = QStringLiteral("Zálohu dokumentu nelze přečíst, je poškozená, a nebude použita:");
     QString msgRecoveryNewer = QStringLiteral("Záloha dokumentu pochází z novější verze programu a zůstává nepoužita:");
     QString msgRecoveryOff = QStringLiteral("Do složky pro zálohy neuložených dokumentů nelze zapisovat, zálohování je vypnuté:");

@@ -6,7 +6,10 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "JournalWriter.h"
+#include "PictureCommands.h"
+#include "RecoveryJournal.h"
 #include "ShellFixture.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -76,6 +79,36 @@ int typeAndWait(const QString &folder)
         QTest::qWait(1000);
 }
 
+// The child: the real main window, typing into a new document and into a
+// file, an embedded object opened (which makes a temporary folder), then the
+// event loop, ended by SIGTERM or SIGHUP before any journal was due.
+int typeAndRun(const QString &folder)
+{
+    ScriptedPrompts prompts;
+    ScriptedShell shell;
+    FixedClock clock;
+    AppContext context(AppPaths(folder), prompts, shell, clock);
+    MainWindow window(context);
+    TerminationSignals terminate;
+    QObject::connect(&terminate, &TerminationSignals::received, &window, &MainWindow::endFromOutside);
+    window.startUp();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    DocumentController &docs = window.documents();
+    QTest::keyClicks(docs.docNew()->rtbText()->view(), QLatin1String("typed just now"));
+    QFile named(folder + QStringLiteral("/named.txt"));
+    named.open(QIODevice::WriteOnly);
+    named.write("on disk\n");
+    named.close();
+    docs.docOpen(named.fileName());
+    window.activeDocument()->rtbText()->select(0, 0);
+    QTest::keyClicks(window.activeDocument()->rtbText()->view(), QLatin1String("also "));
+    window.pictures().openObject(QStringLiteral("objekt.txt"), "data");
+    std::printf("READY\n");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
 bool waitForReady(QProcess &child, int ms)
 {
     QElapsedTimer t;
@@ -90,19 +123,37 @@ bool waitForReady(QProcess &child, int ms)
     return false;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Puts a journal where a run killed outright would have left it.
+void leaveJournal(const QString &appFolder, const QString &text)
+{
+    const QString folder = AppPaths(appFolder).userData(QStringLiteral("recovery")) + QStringLiteral("/1-dead");
+    QDir().mkpath(folder);
+    QFile f(folder + QStringLiteral("/1.journal"));
+    f.open(QIODevice::WriteOnly);
+    f.write(Journal::serialize({QString(), false, {}, text.toUtf8(), {}}));
+}
+
 void kill(QProcess &child)
 {
     ::kill(pid_t(child.processId()), SIGKILL);
     child.waitForFinished(10000);
 }
 
-QProcess *startChild(const char *mode, const QString &folder)
+QProcess *startChild(const char *mode, const QString &folder, const QString &temp = QString())
 {
     auto *child = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kChildMode), QLatin1String(mode));
     env.insert(QLatin1String(kChildFolder), folder);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!temp.isEmpty())
+        env.insert(QStringLiteral("TMPDIR"), temp);
     child->setProcessEnvironment(env);
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child->start(QCoreApplication::applicationFilePath(), {});
@@ -162,6 +213,29 @@ private slots:
         texts.sort();
         QCOMPARE(texts, (QStringList{"edited on disk\n", "first never saved", "third"}));
 
+        // Another program wrote to the file after the kill: the restored edit
+        // is not saved over it unasked, and the user may reload or keep.
+        DocWindow *named = nullptr;
+        for (DocWindow *doc : window.documentWindows())
+            if (!doc->document().isUntitled())
+                named = doc;
+        QVERIFY(named);
+        {
+            QFile other(dir.filePath(QStringLiteral("named.txt")));
+            QVERIFY(other.open(QIODevice::Append));
+            other.write("their line\n");
+        }
+        prompts.answers.enqueue(Prompts::Answer::No);
+        QVERIFY(!window.documents().docSave(named));
+        QVERIFY(prompts.asked.last().text.startsWith(QStringLiteral("Soubor od načtení změnil jiný program")));
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("named.txt"))), QByteArray("on disk\ntheir line\n"));
+        QVERIFY(named->document().isChanged());
+        prompts.answers.enqueue(Prompts::Answer::No); // keep the restored text
+        window.documents().checkDisk(named);
+        QVERIFY(prompts.asked.last().text.startsWith(QStringLiteral("Soubor změnil jiný program")));
+        QCOMPARE(named->document().text(), QStringLiteral("edited on disk\n"));
+        QVERIFY(named->document().isChanged());
+
         // Restored once: the next start offers nothing, and a clean exit leaves nothing.
         AppContext again(AppPaths(dir.path()), prompts, shell, clock);
         MainWindow second(again);
@@ -174,6 +248,87 @@ private slots:
         QVERIFY(QDir(AppPaths(dir.path()).userData(QStringLiteral("recovery")))
                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                     .isEmpty());
+    }
+
+    // Escape or closing the question keeps the journals for the next start;
+    // only "Ne" throws them away.
+    void onlyAnExplicitNoDiscardsTheJournals()
+    {
+        QTemporaryDir dir;
+        leaveJournal(dir.path(), QStringLiteral("rozepsaný dopis"));
+        ScriptedPrompts prompts;
+        ScriptedShell shell;
+        FixedClock clock;
+        for (int start = 0; start < 2; ++start) {
+            AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+            MainWindow window(context);
+            window.startUp();
+            prompts.answers.enqueue(Prompts::Answer::Cancel); // Escape, or the box closed
+            QCOMPARE(window.documents().offerRecovery(), 0);
+            QCOMPARE(prompts.asked.last().buttons, Prompts::Buttons::YesNoCancel);
+            QVERIFY(prompts.asked.last().text.contains(QStringLiteral("Zrušit: zálohy zůstanou")));
+            QVERIFY(window.documentWindows().isEmpty());
+            QVERIFY(window.close());
+        }
+        {
+            AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+            MainWindow window(context);
+            window.startUp();
+            prompts.answers.enqueue(Prompts::Answer::No);
+            QCOMPARE(window.documents().offerRecovery(), 0);
+            QVERIFY(window.close());
+        }
+        const int asked = int(prompts.asked.size());
+        AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+        MainWindow window(context);
+        window.startUp();
+        QCOMPARE(window.documents().offerRecovery(), 0);
+        QCOMPARE(prompts.asked.size(), asked); // nothing left to offer
+    }
+
+    // Logout, shut-down or kill: the typing of the last seconds is journalled,
+    // the temporary folders go, and the program ends by itself, asking nothing.
+    void terminationKeepsTheLastTypingAndCleansUp_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void terminationKeepsTheLastTypingAndCleansUp()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir;
+        QTemporaryDir temp;
+        std::unique_ptr<QProcess> child(startChild("run", dir.path(), temp.path()));
+        QVERIFY(waitForReady(*child, 60000));
+        // The opened object's folder.
+        QString objects;
+        for (const QFileInfo &info : QDir(temp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (QFileInfo::exists(info.absoluteFilePath() + QStringLiteral("/1/objekt.txt")))
+                objects = info.absoluteFilePath();
+        QVERIFY(!objects.isEmpty());
+        ::kill(pid_t(child->processId()), signalNumber);
+        QVERIFY(child->waitForFinished(20000));
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(objects));
+
+        ScriptedPrompts prompts;
+        prompts.answers.enqueue(Prompts::Answer::Yes);
+        ScriptedShell shell;
+        FixedClock clock;
+        AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+        MainWindow window(context);
+        window.startUp();
+        QCOMPARE(window.documents().offerRecovery(), 2);
+        QStringList texts;
+        for (DocWindow *doc : window.documentWindows())
+            texts << doc->document().text();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"also on disk\n", "typed just now"}));
+        for (int i = 0; i < 2; ++i)
+            prompts.answers.enqueue(Prompts::Answer::No);
+        QVERIFY(window.close());
     }
 };
 
@@ -188,6 +343,10 @@ int main(int argc, char *argv[])
     if (mode == "type") {
         QApplication app(argc, argv);
         return typeAndWait(folder);
+    }
+    if (mode == "run") {
+        QApplication app(argc, argv);
+        return typeAndRun(folder);
     }
     QApplication app(argc, argv);
     TestCrash test;

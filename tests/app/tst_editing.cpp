@@ -116,16 +116,35 @@ private slots:
         QCOMPARE(box->text(), changed);
     }
 
-    void loadingAFileIsAStepAndUndoLeavesTheMarkAlone()
+    // Undo right after opening a file would empty it behind an unchanged mark,
+    // and Close and Save would then lose or overwrite the file without a word.
+    void loadingAFileIsNoStepOfTheHistory()
     {
         start();
+        box->setText("before");
+        box->setText(QString()); // an empty new window with a history is taken over
         QVERIFY(f->window->documents().docOpen(f->writeFile("a.txt", "loaded text")));
+        QCOMPARE(f->window->activeDocument(), doc);
         QVERIFY(!doc->document().isChanged());
+        QVERIFY(!enabled("mEundo"));
         undo();
-        QCOMPARE(box->text(), QString());
-        QVERIFY(!doc->document().isChanged()); // undo does not mark the document
-        redo();
-        expectState("loaded text", 0, 11);
+        QCOMPARE(box->text(), QStringLiteral("loaded text"));
+        QVERIFY(!doc->document().isChanged());
+
+        box->select(11, 0);
+        QTest::keyClicks(view(), "!");
+        undo();
+        QCOMPARE(box->text(), QStringLiteral("loaded text"));
+        QVERIFY(!enabled("mEundo"));
+        undo();
+        QCOMPARE(box->text(), QStringLiteral("loaded text"));
+
+        // A reload of a file another program changed starts afresh as well.
+        f->writeFile("a.txt", "their text");
+        f->prompts.answers.enqueue(Prompts::Answer::Yes);
+        f->window->documents().checkDisk(doc);
+        QCOMPARE(box->text(), QStringLiteral("their text"));
+        QVERIFY(!enabled("mEundo"));
     }
 
     void caseChangeKeepsTheSelection()

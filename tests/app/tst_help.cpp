@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
+#include "PictureCommands.h"
 #include "ShellFixture.h"
 
 #include <QApplication>
@@ -95,6 +96,32 @@ private slots:
         QVERIFY(f.prompts.asked.last().text.contains(f.path("help/default/VORNA.chm")));
     }
 
+    // No browser set up: F1 and a dialog's help button say so, with the page's
+    // path, instead of doing nothing visible.
+    void helpWithoutABrowserSaysWhereThePageIs()
+    {
+        ShellFixture f;
+        f.shell.canOpen = false;
+        QApplication::setActiveWindow(f.window.get());
+        QDir(f.dir.path()).mkpath("help/default");
+        f.writeFile("help/default/index.htm", "<p>x</p>");
+        f.writeFile("help/default/open_image.htm", "<p>x</p>");
+        DocWindow *doc = f.window->documents().docNew();
+        QTest::keyClick(doc->rtbText()->view(), Qt::Key_F1);
+        QCOMPARE(f.shell.opened.size(), 1);
+        QCOMPARE(f.prompts.count("message"), 1);
+        const Texts &t = f.context->texts;
+        QCOMPARE(f.prompts.asked.last().text, t.msgHelpNoViewer + "\n\n" + f.path("help/default/index.htm"));
+
+        f.window->pictures().InsertPicture(0);
+        QDialog *dialog = f.window->pictures().dialog();
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>("cmdHelp1")->click();
+        QCOMPARE(f.prompts.count("message"), 2);
+        QCOMPARE(f.prompts.asked.last().text, t.msgHelpNoViewer + "\n\n" + f.path("help/default/open_image.htm"));
+        dialog->reject();
+    }
+
     void onlineManualOpensOnlyWhenInstalled()
     {
         ShellFixture f;
@@ -122,7 +149,9 @@ private slots:
             about->findChild<QPushButton *>("cmdCancel")->click();
         });
         f.window->menuItem("mHabout")->trigger();
-        QCOMPARE(version, QStringLiteral("verze " VORNA_VERSION));
+        // The release this build is, as the page skeleton's Generator says it too.
+        QCOMPARE(version, QStringLiteral("verze 1.0.10"));
+        QCOMPARE(QStringLiteral(VORNA_VERSION), QStringLiteral("1.0.10"));
         QCOMPARE(f.shell.opened.size(), 2);
         QCOMPARE(f.shell.opened[0].scheme(), QStringLiteral("https"));
         const QUrl mail = f.shell.opened[1];

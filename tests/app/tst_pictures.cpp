@@ -124,6 +124,35 @@ private slots:
         QCOMPARE(dialog->listedFiles(), listed);
     }
 
+    // The dialog starts beside the document, then where the user last went.
+    void theDialogOpensInTheDocumentsFolder()
+    {
+        ShellFixture f;
+        QApplication::setActiveWindow(f.window.get());
+        QDir(f.dir.path()).mkpath(QStringLiteral("site/img"));
+        QDir(f.dir.path()).mkpath(QStringLiteral("other"));
+        QVERIFY(f.window->documents().docOpen(f.writeFile(QStringLiteral("site/index.txt"), "x")));
+        f.window->menuItem(QStringLiteral("mFoimage"))->trigger();
+        PictureDialog *dialog = f.window->pictures().dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->folder(), f.path(QStringLiteral("site")));
+        dialog->setFolder(f.path(QStringLiteral("site/img")));
+        dialog->reject();
+
+        f.window->menuItem(QStringLiteral("mFoimage"))->trigger();
+        QCOMPARE(dialog->folder(), f.path(QStringLiteral("site/img")));
+        dialog->reject();
+        f.window->documents().docNew();
+        f.window->menuItem(QStringLiteral("mFoimage"))->trigger();
+        QCOMPARE(dialog->folder(), f.path(QStringLiteral("site/img")));
+        dialog->reject();
+
+        QVERIFY(f.window->documents().docOpen(f.writeFile(QStringLiteral("other/b.txt"), "y")));
+        f.window->menuItem(QStringLiteral("mFoimage"))->trigger();
+        QCOMPARE(dialog->folder(), f.path(QStringLiteral("other")));
+        dialog->reject();
+    }
+
     // The picture goes into the text at the caret as one step, the clipboard
     // keeps what it held, and the RTF file carries the very bytes of the
     // photo back and forth.

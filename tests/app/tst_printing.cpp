@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QMdiSubWindow>
@@ -245,6 +246,30 @@ private slots:
         f.window->menuItem(QStringLiteral("mFprintview"))->trigger();
         f.window->printing().previewWindow()->close();
         QTRY_VERIFY(!f.window->printing().previewWindow());
+    }
+
+    // The print dialog gets the file's name, not its path, and printing to a
+    // file suggests a PDF beside the document (or in the home folder).
+    void printingToPdfSuggestsAFileBesideTheDocument()
+    {
+        ShellFixture f;
+        QDir(f.dir.path()).mkpath(QStringLiteral("docs"));
+        QVERIFY(f.window->documents().docOpen(f.writeFile(QStringLiteral("docs/dopis.txt"), "Vážení přátelé\n")));
+        f.window->printing().printer().setPageSize(QPageSize(QPageSize::A4));
+        f.prompts.printAnswers.enqueue({f.path(QStringLiteral("first.pdf"))});
+        f.window->menuItem(QStringLiteral("mFprint"))->trigger();
+        QCOMPARE(f.prompts.printDocName, QStringLiteral("dopis.txt"));
+        QVERIFY(QFile::exists(f.path(QStringLiteral("first.pdf"))));
+
+        f.prompts.printAnswers.enqueue({}); // the file suggested
+        f.window->menuItem(QStringLiteral("mFprint"))->trigger();
+        QCOMPARE(f.prompts.printSuggested, f.path(QStringLiteral("docs/dopis.pdf")));
+        QVERIFY(pdfText(f.path(QStringLiteral("docs/dopis.pdf"))).contains(QStringLiteral("Vážení přátelé")));
+
+        DocWindow *untitled = newDocument(f, QStringLiteral("nový"));
+        f.window->menuItem(QStringLiteral("mFprint"))->trigger(); // cancelled
+        QCOMPARE(f.prompts.printDocName, untitled->document().caption());
+        QCOMPARE(f.prompts.printSuggested, QDir::home().filePath(untitled->document().caption() + QStringLiteral(".pdf")));
     }
 
     // A web document prints its source as the editor shows it, colours included.

@@ -179,16 +179,18 @@ private slots:
         QCOMPARE(read(path), QByteArray("mine!"));
     }
 
-    // A text file is one step (undo gives back what was there); a rich text
-    // file is no step at all: its pieces are not edits of the user's.
-    void loadingIsAtMostOneStep()
+    // Loading is no step of the history, for text and rich text alike: an
+    // undo must never take the file's text away behind an unchanged mark.
+    void loadingIsNoStep()
     {
         Document text(1);
-        QVERIFY(text.load(write(QStringLiteral("t.txt"), "loaded")).ok());
+        QTextCursor(text.textDocument()).insertText(QStringLiteral("typed before"));
         QVERIFY(text.history().canUndo());
-        text.history().undo();
-        QCOMPARE(text.text(), QString());
+        QVERIFY(text.load(write(QStringLiteral("t.txt"), "loaded")).ok());
         QVERIFY(!text.history().canUndo());
+        QVERIFY(!text.history().undo().has_value());
+        QCOMPARE(text.text(), QStringLiteral("loaded"));
+        QVERIFY(!text.isChanged());
 
         Document rich(2);
         const QByteArray rtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b one}\\par\\pard\\li720 {\\i two}\\par "

@@ -13,6 +13,10 @@
 #include <QListView>
 #include <QStorageInfo>
 #include <QTest>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 class TestFilePanel : public QObject
 {
@@ -271,6 +275,73 @@ private slots:
         QFile::setPermissions(tree.filePath(QStringLiteral("zavreno")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    // A missing trash is made, owner-only, where the desktop looks for it; each
+    // item gets a record of where it came from, and a second item of the same
+    // name a name of its own.
+    void theTrashIsMadeWhereMissing()
+    {
+        QTemporaryDir data;
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.filePath(QStringLiteral("share")).toLocal8Bit());
+        QTemporaryDir tree;
+        const QString path = tree.filePath(QStringLiteral("a b.txt"));
+        for (int round = 0; round < 2; ++round) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+            file.close();
+            QCOMPARE(FileCommands::moveToTrash(path), FileCommands::Removed::Trashed);
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        qputenv("XDG_DATA_HOME", saved);
+        const QString trash = data.filePath(QStringLiteral("share/Trash"));
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        for (const QString &folder : {trash, trash + "/files", trash + "/info"})
+            QCOMPARE(QFileInfo(folder).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                     ownerOnly);
+        QVERIFY(QFileInfo::exists(trash + "/files/a b.txt"));
+        QVERIFY(QFileInfo::exists(trash + "/files/a b.txt.2"));
+        QFile record(trash + "/info/a b.txt.2.trashinfo");
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QByteArray info = record.readAll();
+        QVERIFY(info.startsWith("[Trash Info]\nPath=" + QUrl::toPercentEncoding(path, "/") + "\nDeletionDate="));
+        QVERIFY(info.contains("%20"));
+        // Nothing of the trash lands beside the deleted item.
+        QCOMPARE(QDir(tree.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // A name that is no valid UTF-8 (written on another system) is listed with
+    // replacement marks, opens by its own bytes, and goes to the trash.
+    void namesThatAreNoUtf8()
+    {
+        ShellFixture f;
+        QApplication::setActiveWindow(f.window.get());
+        QTemporaryDir tree;
+        const QByteArray raw = QFile::encodeName(tree.path()) + "/p\xf8\xedliš-\xe8" "esky.txt";
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "obsah souboru\n", 14), ssize_t(14));
+        ::close(fd);
+        const QString shown = QString::fromUtf8(raw).section(QLatin1Char('/'), -1);
+        QVERIFY(shown.contains(QChar::ReplacementCharacter));
+
+        FilePanel *page = showPage(f, tree.path());
+        QVERIFY(select(page, shown));
+        page->openSelected();
+        DocWindow *doc = f.window->activeDocument();
+        QVERIFY(doc);
+        QCOMPARE(doc->document().text(), QStringLiteral("obsah souboru\n"));
+        QVERIFY(doc->document().isUntitled()); // saving asks for a name; the file stays as it is
+        QVERIFY(!doc->document().isChanged());
+        QCOMPARE(f.prompts.count("message"), 0);
+
+        QVERIFY(select(page, shown));
+        f.prompts.answers.enqueue(Prompts::Answer::Yes);
+        page->deleteFile();
+        QVERIFY(::access(raw.constData(), F_OK) != 0);
+        QTRY_COMPARE(page->dlbFile()->model()->rowCount(), 0);
+    }
+
     // The file of an open document goes to the trash: the document keeps its
     // text and is marked changed, so saving writes the file again.
     void deletingAnOpenDocumentsFileKeepsItsText()
@@ -291,6 +362,9 @@ private slots:
         page->deleteFile();
         QVERIFY(!QFileInfo::exists(file.fileName()));
         f.window->documents().checkDisk(doc);
+        // The program moved it itself: no word of "another program".
+        for (const ScriptedPrompts::Asked &a : f.prompts.asked)
+            QVERIFY2(!a.text.contains(QStringLiteral("jiný program")), qPrintable(a.text));
         QCOMPARE(doc->document().text(), QStringLiteral("text\n"));
         QVERIFY(doc->document().isChanged());
         QVERIFY(f.window->documents().docSave(doc));

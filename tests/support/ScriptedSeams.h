@@ -71,15 +71,19 @@ public:
         int to = 0;
         bool selection = false;
     };
-    QQueue<PrintAnswer> printAnswers;
+    QQueue<PrintAnswer> printAnswers; // an empty `pdf` takes the file the printer suggests
+    QString printDocName;             // the job's name and suggested file when the dialog was asked
+    QString printSuggested;
     bool print(QPrinter &printer, bool selection) override
     {
         asked.append({QStringLiteral("print"), selection ? QStringLiteral("selection") : QString(), {}});
+        printDocName = printer.docName();
+        printSuggested = printer.outputFileName();
         if (printAnswers.isEmpty())
             return false;
         const PrintAnswer a = printAnswers.dequeue();
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(a.pdf);
+        printer.setOutputFileName(a.pdf.isEmpty() ? printSuggested : a.pdf);
         if (a.selection) {
             printer.setPrintRange(QPrinter::Selection);
         } else if (a.from > 0) {
@@ -102,10 +106,11 @@ class ScriptedShell : public Shell
 {
 public:
     QList<QUrl> opened;
+    bool canOpen = true; // false: the desktop has no program for anything
     bool open(const QUrl &url) override
     {
         opened.append(url);
-        return true;
+        return canOpen;
     }
 };
 

@@ -459,6 +459,13 @@ void MainWindow::exitAtOnce()
     close();
 }
 
+void MainWindow::endFromOutside()
+{
+    m_documents->keepJournals();
+    m_exitAtOnce = true;
+    QCoreApplication::exit(0);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_exitAtOnce) {

@@ -105,6 +105,10 @@ public:
 
     // Ends the program without the closing sequence (the main window's own Exit).
     void exitAtOnce();
+    // The session ends from outside (SIGTERM, SIGHUP): no question can be
+    // answered now, so unsaved work goes to the recovery journals, the event
+    // loop ends and the program's temporary folders go with its objects.
+    void endFromOutside();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -154,6 +154,13 @@ void PictureCommands::InsertPicture(int imageWeb)
         };
         connect(m_dialog, &QDialog::accepted, this, &PictureCommands::apply);
     }
+    // A document's pictures usually sit beside it: the dialog starts in the
+    // document's folder, and stays where the user last went while they work
+    // on the same document (or on one never saved).
+    const QString document = m_active.get()->document().path();
+    if (!document.isEmpty() && document != m_folderOf)
+        m_dialog->setFolder(QFileInfo(document).absolutePath());
+    m_folderOf = document;
     m_dialog->open();
 }
 

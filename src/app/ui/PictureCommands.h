@@ -59,4 +59,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_opened;
     int m_openCount = 0;
     int m_imageWeb = 0;
+    QString m_folderOf; // the document the dialog's folder was last set for
 };

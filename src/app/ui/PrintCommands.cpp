@@ -12,9 +12,12 @@
 #include "PrintSetupDialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 
 namespace {
@@ -50,6 +53,23 @@ QPrinter &PrintCommands::printer()
         m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     }
     return *m_printer;
+}
+
+QString PrintCommands::jobName(const Document &doc)
+{
+    return doc.isUntitled() ? doc.caption() : QFileInfo(doc.path()).fileName();
+}
+
+QString PrintCommands::defaultPdf(const Document &doc, const QString &home)
+{
+    QString stem = doc.isUntitled() ? doc.caption() : QFileInfo(doc.path()).completeBaseName();
+    if (stem.isEmpty()) // ".profile"
+        stem = QFileInfo(doc.path()).fileName();
+    const QString name = stem + QStringLiteral(".pdf");
+    const QString folder = doc.isUntitled() ? QString() : QFileInfo(doc.path()).absolutePath();
+    if (!folder.isEmpty() && QFileInfo(folder).isWritable())
+        return QDir(folder).filePath(name);
+    return QDir(home).filePath(name);
 }
 
 PageMargins PrintCommands::margins() const
@@ -138,7 +158,14 @@ bool PrintCommands::DocPrintProc(DocWindow *doc)
         return false;
     QPrinter &p = printer();
     const bool selection = doc->document().hasSelection();
-    p.setDocName(doc->document().caption());
+    // The dialog names its PDF after the job: a whole path there would land
+    // under the home folder as a path that does not exist.
+    p.setDocName(jobName(doc->document()));
+    // Where PDF is the only choice (no printer) or was the last one, the
+    // suggested file belongs beside this document; a printer chosen last
+    // stays chosen.
+    if (p.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinterNames().isEmpty())
+        p.setOutputFileName(defaultPdf(doc->document(), QDir::homePath()));
     p.setPrintRange(QPrinter::AllPages);
     p.setFromTo(0, 0);
     if (!m_user.prompts.print(p, selection))

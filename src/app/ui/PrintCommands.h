@@ -12,6 +12,7 @@
 class ActiveDocument;
 class CommandRegistry;
 class DocWindow;
+class Document;
 class QPrinter;
 class QWidget;
 struct ShellState;
@@ -41,6 +42,14 @@ public:
     // `selectionOnly` keeps just the selected text.
     std::unique_ptr<Pagination> paginate(DocWindow *doc, bool selectionOnly = false);
     QPrinter &printer();
+
+    // The name a print job of `doc` goes by: the file's own name, or the
+    // caption of a document never saved.
+    static QString jobName(const Document &doc);
+    // The PDF a print of `doc` to a file suggests: beside the document, named
+    // after it with ".pdf"; in the home folder when the document has no
+    // folder or its folder takes no file.
+    static QString defaultPdf(const Document &doc, const QString &home);
 
     // The open dialogs, for whoever drives them (keys, tests).
     PrintSetupDialog *setupDialog() const { return m_setup; }

@@ -129,13 +129,14 @@ Document::FileStatus Document::load(const QString &path)
         m_text->setUndoRedoEnabled(true);
         m_format = TextFormat{};
     } else {
-        // The loaded text is one step of the history: undo gives back what was there.
+        // Loading is no edit: the history starts empty after it, so no undo
+        // can take the file's text away behind an unchanged mark.
+        m_text->setUndoRedoEnabled(false);
         QTextCursor c(m_text);
-        c.beginEditBlock();
         c.select(QTextCursor::Document);
         c.setCharFormat(QTextCharFormat());
         c.insertText(decoded.text, QTextCharFormat());
-        c.endEditBlock();
+        m_text->setUndoRedoEnabled(true);
         m_format = decoded.format;
     }
     setPath(path);
@@ -220,7 +221,8 @@ void Document::acceptDiskState()
     m_disk = {info.exists(), info.size(), info.lastModified(), hashOf(bytes)};
 }
 
-void Document::restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich)
+void Document::restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich,
+                       const DiskStamp &base)
 {
     emit aboutToLoad(rich);
     m_text->setUndoRedoEnabled(false);
@@ -235,7 +237,7 @@ void Document::restore(const QString &path, const TextFormat &format, const QByt
     m_format = format;
     if (!path.isEmpty()) {
         setPath(path);
-        acceptDiskState();
+        m_disk = base;
     }
     emit loaded();
     setChanged(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiskStamp.h"
 #include "TextFile.h"
 
 #include <QDateTime>
@@ -77,7 +78,7 @@ public:
 
     // Reads a file: RTF names holding RTF as rich text, anything else as plain
     // text in its own encoding and line endings. The loaded text replaces the
-    // content as one step of the history. On failure nothing changes.
+    // content and the history starts empty. On failure nothing changes.
     FileStatus load(const QString &path);
 
     enum class Encoding { Keep, Utf8 };
@@ -99,9 +100,15 @@ public:
     // version of a changed or deleted file).
     void acceptDiskState();
 
+    // What the file held when the document last read or wrote it.
+    const DiskStamp &diskStamp() const { return m_disk; }
+
     // Puts back what a recovery journal kept: content, path and storage; the
-    // document is marked changed.
-    void restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich);
+    // document is marked changed. `base` is the file the kept edit started
+    // from, so a file another program changed since is noticed as in a normal
+    // session; an unknown base counts as changed when the file exists.
+    void restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich,
+                 const DiskStamp &base = {});
 
 signals:
     // Around the replacing of the content by load(), so views can pick the
@@ -115,15 +122,6 @@ signals:
 private:
     void setPath(const QString &path);
     void remember(const QByteArray &bytes);
-
-    // What the document's file held when it was last read or written.
-    struct DiskStamp
-    {
-        bool exists = false;
-        qint64 size = -1;
-        QDateTime modified;
-        QByteArray hash;
-    };
 
     QTextDocument *m_text;
     UndoHistory *m_history;

@@ -49,17 +49,29 @@ JournalWriter::JournalWriter(Document &document, QString file, std::function<boo
 
 JournalWriter::~JournalWriter()
 {
-    remove();
+    if (!m_kept)
+        remove();
+}
+
+void JournalWriter::keep()
+{
+    if (m_kept)
+        return;
+    writeNow(true);
+    m_kept = true;
+    disconnect(&m_document, nullptr, this, nullptr);
+    disconnect(m_document.textDocument(), nullptr, this, nullptr);
 }
 
 void JournalWriter::writeNow(bool wait)
 {
     m_timer.stop();
-    if (!m_document.isChanged())
+    if (m_kept || !m_document.isChanged())
         return;
     JournalEntry entry;
     entry.path = m_document.path();
     entry.format = m_document.textFormat();
+    entry.base = m_document.diskStamp();
     entry.rich = m_richSnapshot && m_richSnapshot();
     QString text;
     if (entry.rich)
@@ -82,7 +94,9 @@ void JournalWriter::writeNow(bool wait)
         QMutexLocker lock(&shared->mutex);
         if (!shared->removed && generation == shared->generation) {
             QSaveFile out(shared->file);
-            if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
+            // Owner-only before a byte of the text is in it.
+            if (out.open(QIODevice::WriteOnly) && out.setPermissions(RecoveryStore::kFilePermissions)
+                && out.write(bytes) == bytes.size())
                 out.commit();
         }
         --shared->writing;

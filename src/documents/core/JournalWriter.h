@@ -25,6 +25,9 @@ public:
 
     // Takes and writes the snapshot now; waits for the write when `wait`.
     void writeNow(bool wait = false);
+    // The program ends without the user (logout, kill): writes what is unsaved
+    // now and leaves the journal for the next start; nothing more is written.
+    void keep();
 
 private:
     void remove();
@@ -34,4 +37,5 @@ private:
     std::function<bool()> m_richSnapshot;
     std::shared_ptr<Shared> m_shared;
     QTimer m_timer;
+    bool m_kept = false;
 };

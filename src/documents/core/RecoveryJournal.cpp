@@ -36,6 +36,11 @@ QByteArray serialize(const JournalEntry &entry)
     out += "rich=" + QByteArray(entry.rich ? "1" : "0") + '\n';
     out += "encoding=" + QByteArray::number(encodingNumber(entry.format.encoding)) + '\n';
     out += "ending=" + QByteArray::number(endingNumber(entry.format.lineEnding)) + '\n';
+    if (entry.base.exists) {
+        out += "disk-size=" + QByteArray::number(entry.base.size) + '\n';
+        out += "disk-time=" + QByteArray::number(entry.base.modified.toMSecsSinceEpoch()) + '\n';
+        out += "disk-sha1=" + entry.base.hash.toHex() + '\n';
+    }
     out += "length=" + QByteArray::number(entry.content.size()) + '\n';
     out += '\n';
     out += entry.content;
@@ -78,6 +83,16 @@ ReadStatus parse(const QByteArray &bytes, JournalEntry &entry)
     read.path = QUrl::fromPercentEncoding(header.value("path"));
     read.rich = header.value("rich") == "1";
     read.format = {TextFormat::Encoding(encoding), TextFormat::LineEnding(ending)};
+    if (header.contains("disk-size")) {
+        bool sizeOk = false, timeOk = false;
+        read.base.size = header.value("disk-size").toLongLong(&sizeOk);
+        const qint64 time = header.value("disk-time").toLongLong(&timeOk);
+        read.base.hash = QByteArray::fromHex(header.value("disk-sha1"));
+        if (!sizeOk || !timeOk || read.base.size < 0 || read.base.hash.size() != 20)
+            return ReadStatus::Corrupt;
+        read.base.modified = QDateTime::fromMSecsSinceEpoch(time);
+        read.base.exists = true;
+    }
     entry = std::move(read);
     return ReadStatus::Ok;
 }
@@ -108,12 +123,19 @@ bool RecoveryStore::open()
         return true;
     if (!QDir().mkpath(m_root))
         return false;
+    // Also a folder an earlier version made with looser permissions.
+    QFile::setPermissions(m_root, kFolderPermissions);
     const QString name = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QString folder = QDir(m_root).filePath(name);
     auto lock = std::make_unique<QLockFile>(lockFileOf(folder));
     lock->setStaleLockTime(0); // only a dead owner makes a lock stale
-    if (!lock->tryLock(0) || !QDir().mkpath(folder))
+    if (!lock->tryLock(0) || !QDir().mkpath(folder) || !QFile::setPermissions(folder, kFolderPermissions)) {
+        if (lock->isLocked())
+            lock->unlock();
+        QDir(folder).removeRecursively();
         return false;
+    }
+    QFile::setPermissions(lockFileOf(folder), kFilePermissions);
     // A folder that takes no file is no use: recovery would pretend to work.
     QFile probe(QDir(folder).filePath(QStringLiteral(".probe")));
     if (!probe.open(QIODevice::WriteOnly)) {
@@ -182,6 +204,13 @@ void RecoveryStore::discardOrphans()
             QFile::remove(lockFileOf(claimed.folder));
         }
     }
+    m_claimed.clear();
+}
+
+void RecoveryStore::keepOrphans()
+{
+    for (Claimed &claimed : m_claimed)
+        claimed.lock->unlock();
     m_claimed.clear();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "DiskStamp.h"
 #include "TextFile.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -17,6 +19,9 @@ struct JournalEntry
     bool rich = false;   // the content is RTF (text mode), else UTF-8 text
     TextFormat format;   // how the file is stored, for the next save
     QByteArray content;
+    // The file as it was when the edit began; unknown (not `exists`) for a
+    // journal that does not say.
+    DiskStamp base;
 };
 
 namespace Journal {
@@ -61,9 +66,16 @@ public:
     QList<Found> orphans();
     // Removes what orphans() found, except journals of a newer version.
     void discardOrphans();
+    // Lets go of what orphans() found, untouched, for the next start to offer.
+    void keepOrphans();
 
     // A clean exit: this instance's folder and lock go.
     void close();
+
+    // Journals hold the user's text: only the user may read the folders and files.
+    static constexpr QFileDevice::Permissions kFolderPermissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    static constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 private:
     QString m_root;

@@ -11,6 +11,8 @@
 #include "DocumentRules.h"
 #include "JournalWriter.h"
 #include "RecoveryJournal.h"
+#include "RtfText.h"
+#include "TextFile.h"
 
 #include <algorithm>
 
@@ -26,6 +28,11 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -129,14 +136,26 @@ int DocumentController::offerRecovery()
                                                           : m_user.texts.msgRecoveryNewer,
                  f.file, QString());
     }
+    if (usable.isEmpty()) {
+        m_recovery->discardOrphans();
+        return 0;
+    }
+    // Only an explicit "no" throws the user's text away; Escape or closing
+    // the box leaves the journals for the next start.
+    const Prompts::Answer answer = m_user.prompts.message(m_user.texts.msgRecoveryOffer.arg(usable.size()),
+                                                             m_user.texts.appTitle, Prompts::Buttons::YesNoCancel,
+                                                             Prompts::Icon::Question);
+    if (answer != Prompts::Answer::Yes && answer != Prompts::Answer::No) {
+        m_recovery->keepOrphans();
+        return 0;
+    }
     int restored = 0;
-    if (!usable.isEmpty()
-        && m_user.prompts.message(m_user.texts.msgRecoveryOffer.arg(usable.size()), m_user.texts.appTitle,
-                                     Prompts::Buttons::YesNo, Prompts::Icon::Question)
-               == Prompts::Answer::Yes) {
+    if (answer == Prompts::Answer::Yes) {
         for (const RecoveryStore::Found *f : usable) {
             DocWindow *doc = docNew();
-            doc->document().restore(f->entry.path, f->entry.format, f->entry.content, f->entry.rich);
+            // The file the edit started from: an outside change since is
+            // asked about on saving and when the window comes up.
+            doc->document().restore(f->entry.path, f->entry.format, f->entry.content, f->entry.rich, f->entry.base);
             doc->rtbText()->select(0, 0);
             watch(doc);
             ++restored;
@@ -150,6 +169,17 @@ void DocumentController::endRecovery()
 {
     if (m_recovery)
         m_recovery->close();
+}
+
+void DocumentController::keepJournals()
+{
+    if (!m_recovery)
+        return;
+    for (DocWindow *doc : m_active.all())
+        for (JournalWriter *writer : doc->document().findChildren<JournalWriter *>(QString(), Qt::FindDirectChildrenOnly))
+            writer->keep();
+    // Lets go of the folder's lock and leaves the folder: the next start finds it.
+    m_recovery.reset();
 }
 
 void DocumentController::watch(DocWindow *doc)
@@ -168,6 +198,20 @@ void DocumentController::fileChangedOnDisk(const QString &path)
     DocWindow *doc = m_active.get();
     if (doc && doc->document().path() == path && QGuiApplication::applicationState() == Qt::ApplicationActive)
         QTimer::singleShot(0, this, [this, doc = QPointer<DocWindow>(doc)] { checkDisk(doc); });
+}
+
+void DocumentController::removedByUs(const QString &path)
+{
+    const QString gone = QFileInfo(path).absoluteFilePath();
+    for (DocWindow *doc : m_active.all()) {
+        Document &document = doc->document();
+        const QString own = document.path();
+        if (own.isEmpty() || (own != gone && !own.startsWith(gone + QLatin1Char('/'))))
+            continue;
+        m_watcher.removePath(own);
+        document.acceptDiskState();
+        document.setChanged(true); // its text is nowhere else now
+    }
 }
 
 void DocumentController::checkDisk(DocWindow *doc)
@@ -296,6 +340,43 @@ bool DocumentController::docOpen(const QString &givenPath)
         emit modeRequested(wasWeb);
         return false;
     }
+    m_area.setActiveSubWindow(doc->subWindow());
+    doc->docLayout();
+    return true;
+}
+
+bool DocumentController::docOpenNative(const QByteArray &nativePath, const QString &shown)
+{
+    BusyCursor busy;
+    QFile file;
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    QByteArray bytes;
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        bytes = file.readAll();
+    if (fd < 0 || file.error() != QFileDevice::NoError) {
+        const QString error = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        if (fd >= 0 && !file.isOpen())
+            ::close(fd);
+        tell(m_user.texts.msgOpenFailed, shown, error);
+        return false;
+    }
+    const bool rich = DocumentRules::savesAsRtf(shown) && RtfText::looksLikeRtf(bytes);
+    const DecodedText decoded = rich ? DecodedText{} : TextFile::decode(bytes);
+    if (decoded.binary) {
+        tell(m_user.texts.msgBinaryFile, shown, QString());
+        return false;
+    }
+    DocWindow *doc = m_active.get();
+    if (!doc || !doc->document().isEmpty() || !doc->document().isUntitled())
+        doc = docNew();
+    requestModeForName(shown);
+    if (rich)
+        doc->document().restore(QString(), TextFormat{}, bytes, true);
+    else
+        doc->document().restore(QString(), decoded.format, decoded.text.toUtf8(), false);
+    // A copy of a file that stays on disk: nothing to lose on closing it.
+    doc->document().setChanged(false);
+    doc->rtbText()->select(0, 0);
     m_area.setActiveSubWindow(doc->subWindow());
     doc->docLayout();
     return true;

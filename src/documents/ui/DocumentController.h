@@ -48,13 +48,24 @@ public:
     int offerRecovery();
     // A clean end: the journals go.
     void endRecovery();
+    // An end the user did not ask for (logout, shut-down, kill): every unsaved
+    // document's journal is written now and stays for the next start.
+    void keepJournals();
 
     // Asks about the document's file when another program changed or deleted it.
     void checkDisk(DocWindow *doc);
+    // The program itself moved `path` (a file, or a folder with what it holds)
+    // to the trash or removed it: its documents stay open, marked changed,
+    // and nobody is told that another program did it.
+    void removedByUs(const QString &path);
 
     DocWindow *docNew();
     // With no path, asks for one. Returns false when nothing was loaded.
     bool docOpen(const QString &path = QString());
+    // A file whose name is no valid UTF-8 (`shown` has replacement marks):
+    // read by its bytes into a document that has no file yet, so that saving
+    // asks for a name and the file itself stays as it is.
+    bool docOpenNative(const QByteArray &nativePath, const QString &shown);
     // Files named on the command line: each opens as docOpen would; the focus
     // ends in the last one's text.
     void openFiles(const QStringList &paths);

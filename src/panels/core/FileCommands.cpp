@@ -1,9 +1,18 @@
 #include "FileCommands.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStorageInfo>
+#include <QUrl>
+#include <qplatformdefs.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -125,15 +134,104 @@ Made newFile(const QString &folder, const QString &name)
     return file.write("\n") == 1 && file.flush() ? Made::Made : Made::Failed;
 }
 
-Removed moveToTrash(const QString &path)
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// The user's trash with its two folders, made owner-only where missing.
+bool ensureTrash(const QString &trash)
+{
+    for (const QString &folder : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
+        if (QFileInfo(folder).isDir())
+            continue;
+        if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, kOwnerOnly))
+            return false;
+    }
+    return true;
+}
+
+// The item's absolute path as bytes, percent-encoded, so that any name comes back.
+QByteArray trashInfo(const QByteArray &nativePath)
+{
+    return "[Trash Info]\nPath=" + nativePath.toPercentEncoding("/") + "\nDeletionDate="
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + '\n';
+}
+
+enum class Moved { Moved, OtherVolume, Failed };
+
+// Into the trash's files/ under a name no other item there has; the info file
+// is made first (exclusively), so two deletions never take one name.
+Moved moveInto(const QString &trash, const QString &path, const QByteArray &nativePath)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    const QString name = info.fileName();
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = n == 1 ? name : QStringLiteral("%1.%2").arg(name).arg(n);
+        QFile record(trash + QStringLiteral("/info/") + candidate + QStringLiteral(".trashinfo"));
+        if (!record.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (record.exists())
+                continue;
+            return Moved::Failed;
+        }
+        const QString target = trash + QStringLiteral("/files/") + candidate;
+        const QByteArray bytes = trashInfo(nativePath);
+        if (record.write(bytes) != bytes.size() || !record.flush()) {
+            record.remove();
+            return Moved::Failed;
+        }
+        record.close();
+        if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
+            record.remove(); // an item without a record holds the name
+            continue;
+        }
+        if (::rename(nativePath.constData(), QFile::encodeName(target).constData()) == 0)
+            return Moved::Moved;
+        const int error = errno;
+        record.remove();
+        return error == EXDEV ? Moved::OtherVolume : Moved::Failed;
+    }
+    return Moved::Failed;
+}
+
+} // namespace
+
+Removed moveToTrash(const QString &path)
+{
+    return moveToTrash(path, QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+}
+
+Removed moveToTrash(const QString &path, const QByteArray &nativePath)
+{
+    const QFileInfo info(path);
+    QT_STATBUF st;
+    if (QT_LSTAT(nativePath.constData(), &st) != 0)
         return Removed::Failed;
-    if (QFile::moveToTrash(path))
-        return Removed::Trashed;
+    // The user's own trash, as the desktop's specification lays it out: made
+    // when missing, never left half-made in some other folder.
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    if (ensureTrash(trash)) {
+        switch (moveInto(trash, path, nativePath)) {
+        case Moved::Moved:
+            return Removed::Trashed;
+        case Moved::OtherVolume:
+            // A file on another disk goes to that disk's own trash, if any.
+            if (nativePath == QFile::encodeName(info.absoluteFilePath()) && QFile::moveToTrash(path))
+                return Removed::Trashed;
+            break;
+        case Moved::Failed:
+            break;
+        }
+    }
     // Still there and writable to its folder: the trash was what failed.
     return QFileInfo(info.absolutePath()).isWritable() ? Removed::NoTrash : Removed::Failed;
+}
+
+bool removeForGood(const QByteArray &nativePath)
+{
+    QT_STATBUF st;
+    if (QT_LSTAT(nativePath.constData(), &st) != 0)
+        return false;
+    return (S_ISDIR(st.st_mode) ? ::rmdir(nativePath.constData()) : ::unlink(nativePath.constData())) == 0;
 }
 
 bool removeForGood(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,9 +40,15 @@ Made newFolder(const QString &folder, const QString &name);
 Made newFile(const QString &folder, const QString &name);
 
 enum class Removed { Trashed, NoTrash, Failed };
-// Moves a file or a folder (with what it holds) to the desktop's trash.
+// Moves a file or a folder (with what it holds) to the user's trash
+// ($XDG_DATA_HOME/Trash, made owner-only when missing); an item on another
+// disk goes to that disk's trash where it has one.
 Removed moveToTrash(const QString &path);
+// The same for an item whose name is `nativePath`'s bytes (a name that is no
+// valid UTF-8 and so has no exact QString).
+Removed moveToTrash(const QString &path, const QByteArray &nativePath);
 // Deletes a file, or an empty folder, for good.
 bool removeForGood(const QString &path);
+bool removeForGood(const QByteArray &nativePath);
 
 } // namespace FileCommands

@@ -32,6 +32,11 @@ public:
     int rowOf(const QString &name) const;
     QString fileName(int row) const { return m_names.value(row); }
     QString filePath(int row) const;
+    // The file's name as the disk holds it, byte for byte; filePath() shows a
+    // name that is no valid UTF-8 with replacement marks and cannot open it.
+    QByteArray nativePath(int row) const;
+    // The shown name is the file's name exactly.
+    bool hasExactName(int row) const;
     // The folder has been read completely since it was last set.
     bool isComplete() const { return m_complete; }
 
@@ -45,12 +50,18 @@ signals:
 private:
     void start();
     void stop();
-    void received(quint64 generation, const QStringList &names, bool final);
+    struct Entry
+    {
+        QString name;
+        QByteArray native;
+    };
+    void received(quint64 generation, const QList<Entry> &names, bool final);
 
     Kind m_kind;
     QString m_folder;
     QStringList m_filters{QStringLiteral("*")};
     QStringList m_names;
+    QList<QByteArray> m_native; // row for row with m_names
     bool m_complete = false;
     quint64 m_generation = 0;
     std::shared_ptr<std::atomic<quint64>> m_current;

@@ -214,7 +214,11 @@ void FilePanel::openSelected()
         return;
     // The one way files open: an empty new document is reused, the mode
     // follows the name, the encoding and line endings are kept for saving.
-    if (m_services.documents.docOpen(path))
+    // A name that is no valid UTF-8 opens by its bytes.
+    const int row = m_dlbFile->currentIndex().row();
+    const bool opened = m_files->hasExactName(row) ? m_services.documents.docOpen(path)
+                                                   : m_services.documents.docOpenNative(m_files->nativePath(row), path);
+    if (opened)
         if (DocWindow *doc = m_services.active.get())
             doc->rtbText()->setFocus();
 }
@@ -250,7 +254,7 @@ void FilePanel::insertSelected()
     doc->rtbText()->setFocus();
 }
 
-bool FilePanel::removeAsked(const QString &question, const QString &path)
+bool FilePanel::removeAsked(const QString &question, const QString &path, const QByteArray &native)
 {
     AppContext &c = m_services.context;
     if (c.prompts.message(question + QStringLiteral("\n\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"\n")
@@ -258,19 +262,23 @@ bool FilePanel::removeAsked(const QString &question, const QString &path)
                           c.texts.appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
         != Prompts::Answer::Yes)
         return false;
-    switch (FileCommands::moveToTrash(path)) {
+    bool removed = false;
+    switch (FileCommands::moveToTrash(path, native.isEmpty() ? QFile::encodeName(path) : native)) {
     case FileCommands::Removed::Trashed:
-        return true;
+        removed = true;
+        break;
     case FileCommands::Removed::NoTrash:
-        if (c.prompts.message(c.texts.msgNoTrash + QStringLiteral("\n\"") + QDir::toNativeSeparators(path) + QLatin1Char('"'),
-                              c.texts.appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
-            == Prompts::Answer::Yes)
-            return FileCommands::removeForGood(path);
-        return false;
+        removed = c.prompts.message(c.texts.msgNoTrash + QStringLiteral("\n\"") + QDir::toNativeSeparators(path) + QLatin1Char('"'),
+                                    c.texts.appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
+                      == Prompts::Answer::Yes
+                  && (native.isEmpty() ? FileCommands::removeForGood(path) : FileCommands::removeForGood(native));
+        break;
     case FileCommands::Removed::Failed:
-        return false;
+        break;
     }
-    return false;
+    if (removed)
+        m_services.documents.removedByUs(path);
+    return removed;
 }
 
 void FilePanel::newFolder()
@@ -331,7 +339,8 @@ void FilePanel::newFile()
 void FilePanel::deleteFile()
 {
     const QString path = selectedFile();
-    if (!path.isEmpty() && removeAsked(m_services.context.texts.sMsgDeleteFile, path))
+    if (!path.isEmpty() && removeAsked(m_services.context.texts.sMsgDeleteFile, path,
+                                       m_files->nativePath(m_dlbFile->currentIndex().row())))
         m_files->refresh();
 }
 

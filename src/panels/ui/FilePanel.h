@@ -56,7 +56,8 @@ private:
     QString highlightedFolder() const;
     // Asks, then moves to the trash (or, where there is none, removes for good
     // after asking again).
-    bool removeAsked(const QString &question, const QString &path);
+    // `native` is the name's bytes where they are known.
+    bool removeAsked(const QString &question, const QString &path, const QByteArray &native = QByteArray());
 
     PanelServices m_services;
     QList<FileCommands::Drive> m_drives;
