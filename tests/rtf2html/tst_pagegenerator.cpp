@@ -14,7 +14,9 @@ namespace {
 QString pageOf(const QByteArray &rtf)
 {
     PageGenerator generator;
-    if (!generator.convert(QByteArrayView(rtf), PageGenerator::Options{QStringLiteral("t"), QString()}))
+    PageGenerator::Options options;
+    options.title = QStringLiteral("t");
+    if (!generator.convert(QByteArrayView(rtf), options))
         return QStringLiteral("failed: ") + generator.errorDetail();
     return generator.page();
 }
