@@ -1,6 +1,7 @@
 #include "PageGenerator.h"
 
 #include "HtmlText.h"
+#include "LanguageTags.h"
 #include "PictureCheck.h"
 
 #include <QDir>
@@ -28,52 +29,6 @@ void escape(QString &out, QStringView text)
 QString points(int twips)
 {
     return QString::number(twips / 20.0) + u"pt"_s;
-}
-
-// A Windows language id as a language tag; the primary language is enough
-// for a page's lang attribute.
-QString languageTag(int lcid)
-{
-    switch (lcid & 0x3FF) {
-    case 0x01: return QStringLiteral("ar");
-    case 0x02: return QStringLiteral("bg");
-    case 0x03: return QStringLiteral("ca");
-    case 0x04: return QStringLiteral("zh");
-    case 0x05: return QStringLiteral("cs");
-    case 0x06: return QStringLiteral("da");
-    case 0x07: return QStringLiteral("de");
-    case 0x08: return QStringLiteral("el");
-    case 0x09: return QStringLiteral("en");
-    case 0x0A: return QStringLiteral("es");
-    case 0x0B: return QStringLiteral("fi");
-    case 0x0C: return QStringLiteral("fr");
-    case 0x0D: return QStringLiteral("he");
-    case 0x0E: return QStringLiteral("hu");
-    case 0x0F: return QStringLiteral("is");
-    case 0x10: return QStringLiteral("it");
-    case 0x11: return QStringLiteral("ja");
-    case 0x12: return QStringLiteral("ko");
-    case 0x13: return QStringLiteral("nl");
-    case 0x14: return QStringLiteral("no");
-    case 0x15: return QStringLiteral("pl");
-    case 0x16: return QStringLiteral("pt");
-    case 0x18: return QStringLiteral("ro");
-    case 0x19: return QStringLiteral("ru");
-    case 0x1A: return lcid == 0x041A ? QStringLiteral("hr") : lcid == 0x141A ? QStringLiteral("bs") : QStringLiteral("sr");
-    case 0x1B: return QStringLiteral("sk");
-    case 0x1C: return QStringLiteral("sq");
-    case 0x1D: return QStringLiteral("sv");
-    case 0x1E: return QStringLiteral("th");
-    case 0x1F: return QStringLiteral("tr");
-    case 0x22: return QStringLiteral("uk");
-    case 0x23: return QStringLiteral("be");
-    case 0x24: return QStringLiteral("sl");
-    case 0x25: return QStringLiteral("et");
-    case 0x26: return QStringLiteral("lv");
-    case 0x27: return QStringLiteral("lt");
-    case 0x2A: return QStringLiteral("vi");
-    default: return QString();
-    }
 }
 
 } // namespace
@@ -535,74 +490,6 @@ QString PageGenerator::paragraphStyle(const Para &para, bool listItem) const
     return style;
 }
 
-// Where a paragraph at this table depth goes: the page, or the cell being
-// read at that depth. Tables nested deeper end here; their markup goes into
-// the cell that holds them.
-PageFlow &PageGenerator::flowFor(int depth)
-{
-    closeTablesDeeperThan(depth);
-    if (depth == 0)
-        return m_body;
-    while (int(m_tables.size()) < depth)
-        m_tables.emplace_back();
-    for (TableLevel &level : m_tables)
-        level.inCell = true; // a cell of a nested table is inside a cell of each outer one
-    return m_tables.back().cell;
-}
-
-// The depth of the cell being read; 0 outside tables.
-int PageGenerator::cellDepth() const
-{
-    return !m_tables.empty() && m_tables.back().inCell ? int(m_tables.size()) : 0;
-}
-
-void PageGenerator::endCell(int depth)
-{
-    if (!m_para.isEmpty())
-        endParagraph(depth);
-    flowFor(depth);
-    TableLevel &level = m_tables.back();
-    QString html = level.cell.take();
-    if (html.endsWith(u'\n'))
-        html.chop(1);
-    level.row += u"<td>"_s + html + u"</td>\n"_s;
-    level.inCell = false;
-}
-
-void PageGenerator::endRow(int depth)
-{
-    if (!m_para.isEmpty())
-        endCell(depth); // the row's last \cell is missing
-    if (int(m_tables.size()) < depth)
-        return; // a row end with no row
-    closeTablesDeeperThan(depth);
-    if (m_tables.back().inCell)
-        endCell(depth);
-    TableLevel &level = m_tables.back();
-    if (level.row.isEmpty())
-        return;
-    level.table += u"<tr>\n"_s + level.row + u"</tr>\n"_s;
-    level.row.clear();
-}
-
-void PageGenerator::closeTablesDeeperThan(int depth)
-{
-    while (int(m_tables.size()) > depth) {
-        const int innermost = int(m_tables.size());
-        if (m_tables.back().inCell || !m_tables.back().row.isEmpty())
-            endRow(innermost);
-        const QString rows = std::move(m_tables.back().table);
-        m_tables.pop_back();
-        if (rows.isEmpty())
-            continue;
-        const QString html = u"<table>\n"_s + rows + u"</table>\n"_s;
-        if (m_tables.empty())
-            m_body.block(html);
-        else
-            m_tables.back().cell.block(html);
-    }
-}
-
 // A quoted CSS font family; characters that could end the value are left out.
 QString PageGenerator::fontFamily(int font) const
 {
@@ -619,9 +506,9 @@ QString PageGenerator::fontFamily(int font) const
 
 QString PageGenerator::language() const
 {
-    QString tag = languageTag(m_defaultLanguage);
+    QString tag = LanguageTags::fromLcid(m_defaultLanguage);
     if (tag.isEmpty())
-        tag = languageTag(m_textLanguage);
+        tag = LanguageTags::fromLcid(m_textLanguage);
     return tag.isEmpty() ? QStringLiteral("und") : tag;
 }
 
