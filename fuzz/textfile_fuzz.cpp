@@ -56,15 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > 0 && (data[0] & 0x0F) == 1) {
         const QString pad(256 * 1024 - qsizetype(data[0] % 8), u'a');
         const DecodedText big = TextFile::decode(pad.toLatin1() + bytes);
-        const bool bom = decoded.format.encoding == TextFormat::Encoding::Utf8Bom;
-        FUZZ_CHECK(big.format.encoding == (bom ? TextFormat::Encoding::Utf8 : decoded.format.encoding));
+        // A BOM after the padding is no BOM: text, in the encoding the whole file has.
+        const bool utf8Bom = decoded.format.encoding == TextFormat::Encoding::Utf8Bom;
+        const bool legacyBom = decoded.format.encoding == TextFormat::Encoding::Windows1250Bom;
+        FUZZ_CHECK(big.format.encoding
+                   == (utf8Bom     ? TextFormat::Encoding::Utf8
+                       : legacyBom ? TextFormat::Encoding::Windows1250
+                                   : decoded.format.encoding));
         FUZZ_CHECK(big.format.lineEnding == decoded.format.lineEnding);
-        FUZZ_CHECK(big.text == pad + (bom ? QStringLiteral("\uFEFF") : QString()) + decoded.text);
+        const QString mark = utf8Bom ? QStringLiteral("\uFEFF") : legacyBom ? QStringLiteral("\u010F\u00BB\u017C") : QString();
+        FUZZ_CHECK(big.text == pad + mark + decoded.text);
     }
 
     // Text the editor holds, saved in every format: what fits reads back as it was.
     const QString text = QString::fromUtf8(bytes);
-    for (const auto encoding : {TextFormat::Encoding::Utf8, TextFormat::Encoding::Utf8Bom, TextFormat::Encoding::Windows1250}) {
+    for (const auto encoding : {TextFormat::Encoding::Utf8, TextFormat::Encoding::Utf8Bom, TextFormat::Encoding::Windows1250,
+                                TextFormat::Encoding::Windows1250Bom}) {
         const TextFormat format{encoding, TextFormat::LineEnding::CRLF};
         const QByteArray saved = TextFile::encode(text, format);
         if (!TextFile::fits(text, format))
@@ -77,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const DecodedText back = TextFile::decode(saved);
         // Windows-1250 bytes that happen to be valid UTF-8 ("Ĺˇ" is "š") read as
         // UTF-8: nothing in the bytes tells them apart.
-        if (back.format.encoding != encoding && encoding == TextFormat::Encoding::Windows1250)
+        if (back.format.encoding != encoding
+            && (encoding == TextFormat::Encoding::Windows1250 || encoding == TextFormat::Encoding::Windows1250Bom))
             continue;
         FUZZ_CHECK(back.text == expected);
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the editor needs to build, run and test.
+# Installs the Debian 12 packages the editor needs to build, run and test
+# (gsfonts: the fonts libwmf needs to draw any metafile).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -9,7 +10,7 @@ packages=(
   python3 python3-pyftpdlib python3-openssl poppler-utils
   dict-freedict-eng-ces dict-freedict-ces-eng dict-freedict-deu-eng dict-freedict-eng-deu
   libhunspell-dev hunspell-cs hunspell-en-us hunspell-de-de libtidy-dev
-  fonts-liberation2 libwmf-bin
+  fonts-liberation2 libwmf-bin gsfonts
 )
 missing=()
 for p in "${packages[@]}"; do

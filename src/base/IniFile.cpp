@@ -1,85 +1,40 @@
 #include "IniFile.h"
 
+#include "TextFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStringView>
 
-#include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace {
 
-const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-
-// Settings and data files come from the old Windows program in Windows-1250, or
-// from us in UTF-8; a file is written back in the encoding it was read in, so
-// other programs sharing it keep reading it.
-enum class Encoding { Utf8, Windows1250 };
-
+// Settings and data files are legacy Windows-1250 text or UTF-8; a file is
+// written back in the encoding it was read in, so other programs sharing it
+// keep reading it.
 struct Text
 {
     QString text;
-    Encoding encoding = Encoding::Utf8;
-    bool bom = false;
+    TextFormat::Encoding encoding = TextFormat::Encoding::Utf8;
 };
 
-// Qt offers the code page through ICU. Without it the bytes go through Latin-1,
-// which at least writes every untouched byte back as it was.
-QString fromWindows1250(QByteArrayView bytes)
-{
-    QStringDecoder decoder("windows-1250");
-    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
-}
-
-std::optional<QByteArray> toWindows1250(const QString &text)
-{
-    QStringEncoder encoder("windows-1250");
-    if (!encoder.isValid()) {
-        const bool fits = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
-        return fits ? std::optional(text.toLatin1()) : std::nullopt;
-    }
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return std::nullopt;
-    return bytes;
-}
-
-// UTF-8 when the bytes are valid UTF-8, else Windows-1250.
-Text decode(QByteArray bytes)
+Text decode(const QByteArray &bytes)
 {
     Text result;
-    if (bytes.startsWith(kUtf8Bom)) {
-        result.bom = true;
-        bytes.remove(0, kUtf8Bom.size());
-    }
-    // Stateless: a sequence cut off at the end is an error, not something to wait for.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        result.encoding = Encoding::Windows1250;
-        result.text = fromWindows1250(bytes);
-    } else {
-        result.text = std::move(text);
-    }
+    result.encoding = TextFile::decodeText(bytes, result.text);
     return result;
 }
 
 QByteArray encode(const Text &content)
 {
-    std::optional<QByteArray> legacy;
-    if (content.encoding == Encoding::Windows1250)
-        legacy = toWindows1250(content.text);
+    CodePage::Encoded encoded = TextFile::encodeText(content.text, content.encoding);
     // A value the code page cannot hold ("€ж"): the whole file becomes UTF-8
     // rather than losing characters; reading it back finds UTF-8.
-    QByteArray bytes = legacy ? *legacy : content.text.toUtf8();
-    // The BOM stays where it was, also on a file whose rest is not UTF-8.
-    if (content.bom)
-        bytes.prepend(kUtf8Bom);
-    return bytes;
+    if (!encoded.fits())
+        encoded = TextFile::encodeText(content.text, TextFile::utf8Of(content.encoding));
+    return encoded.bytes;
 }
 
 enum class Kind { Other, Section, Key };

@@ -2,18 +2,19 @@
 
 #include <QString>
 
-// A settings file with the old private-profile semantics: section and key names
+// A settings file of sections and "key=value" lines: section and key names
 // compare case-insensitively, a missing file/section/key gives the default, a read
 // returns at most 255 characters, and a write touches one line and keeps the rest
 // of the file (comments, order, unknown keys) exactly as it was. Writing creates
 // the file and the section when they are missing.
 //
-// A file is read as UTF-8 when its bytes are valid UTF-8 (with or without a BOM),
-// else as Windows-1250, and is written back in the same encoding; a new file is
-// UTF-8. Only a value Windows-1250 cannot hold turns such a file into UTF-8.
+// A file is read by the program's one text rule (TextFile: UTF-8 when valid,
+// else legacy Windows-1250 text; a BOM is kept) and is written back in the same
+// encoding; a new file is UTF-8. Only a value Windows-1250 cannot hold turns
+// such a file into UTF-8.
 //
-// Every call goes to the disk, as the old API did, so two IniFile objects on the
-// same path always agree. The files are small; this is not a hot path.
+// Every call goes to the disk, so two IniFile objects on the same path always
+// agree. The files are small; this is not a hot path.
 class IniFile
 {
 public:

@@ -69,7 +69,7 @@ void TestTextFile::decode_data()
     QTest::newRow("cut sequence at end") << raw("ab\xC5") << u"abĹ"_s << Enc::Windows1250 << End::LF << false;
     QTest::newRow("overlong") << raw("\xC0\x80") << u"Ŕ€"_s << Enc::Windows1250 << End::LF << false;
     QTest::newRow("surrogate in utf8") << raw("\xED\xA0\x80") << u"í\u00A0€"_s << Enc::Windows1250 << End::LF << false;
-    QTest::newRow("BOM then invalid") << raw("\xEF\xBB\xBF\xE8") << u"ď»żč"_s << Enc::Windows1250 << End::LF << false;
+    QTest::newRow("BOM then invalid") << raw("\xEF\xBB\xBF\xE8") << u"č"_s << Enc::Windows1250Bom << End::LF << false;
 }
 
 void TestTextFile::decode()
@@ -127,6 +127,7 @@ void TestTextFile::encode_data()
     QTest::newRow("BOM added") << u"ř"_s << Enc::Utf8Bom << End::LF << raw("\xEF\xBB\xBF\xC5\x99");
     QTest::newRow("BOM on empty") << QString() << Enc::Utf8Bom << End::CRLF << raw("\xEF\xBB\xBF");
     QTest::newRow("cp1250") << (kCzech + u"\n"_s) << Enc::Windows1250 << End::CRLF << (kCzech1250 + "\r\n");
+    QTest::newRow("cp1250 keeps its BOM") << u"č\n"_s << Enc::Windows1250Bom << End::CRLF << raw("\xEF\xBB\xBF\xE8\r\n");
     QTest::newRow("cp1250 foreign to ?") << u"€ 中 ø\n"_s << Enc::Windows1250 << End::LF << raw("\x80 ? ?\n");
     QTest::newRow("cp1250 astral is one ?") << u"a😀b"_s << Enc::Windows1250 << End::LF << raw("a?b");
     QTest::newRow("cp1250 lone surrogate") << QString(QChar(0xD800)) + u"x"_s << Enc::Windows1250 << End::LF << raw("?x");
@@ -179,6 +180,7 @@ void TestTextFile::fits_data()
     QTest::newRow("han in cp1250") << u"ab中ø"_s << Enc::Windows1250 << qsizetype(2);
     QTest::newRow("astral in cp1250") << u"😀"_s << Enc::Windows1250 << qsizetype(0);
     QTest::newRow("anything in utf-8") << u"中😀"_s << Enc::Utf8 << qsizetype(-1);
+    QTest::newRow("han in cp1250 with BOM") << u"ab中"_s << Enc::Windows1250Bom << qsizetype(2);
     QTest::newRow("anything in utf-8 with BOM") << u"中😀"_s << Enc::Utf8Bom << qsizetype(-1);
 }
 

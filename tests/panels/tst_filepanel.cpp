@@ -405,6 +405,22 @@ private slots:
         QVERIFY2(doc->document().text().startsWith(QStringLiteral("tučné")), qPrintable(doc->document().text()));
         doc->rtbText()->select(1, 1);
         QCOMPARE(doc->rtbText()->selBold(), true);
+
+        // A file inserts as it opens: RTF markup in a text file is text, and a
+        // byte-order mark before Windows-1250 text is no text at all.
+        const QList<std::pair<QString, QByteArray>> plain = {{QStringLiteral("kod.txt"), "{\\rtf1 x}"},
+                                                             {QStringLiteral("znacka.txt"), "\xEF\xBB\xBF\xE8"}};
+        const QStringList inserted = {QStringLiteral("{\\rtf1 x}"), QStringLiteral("č")};
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            QFile file(tree.filePath(plain[i].first));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(plain[i].second);
+            file.close();
+            QVERIFY(select(page, plain[i].first));
+            doc->rtbText()->setText(QString());
+            QTest::keyClick(page->dlbFile(), Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(doc->document().text(), inserted[i]);
+        }
     }
 
     // Nothing of the page is made at start-up; the folder and pattern it ends

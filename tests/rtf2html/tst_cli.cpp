@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -280,6 +282,99 @@ private slots:
         }
     }
 
+    // Damage is told on stderr with the file's name, the page is still written
+    // (exit status 2), and picture data that does not decode is never written.
+    void damagedInputIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("warning");
+        const QByteArray png = fixturePicture("expected-1.png");
+        QTest::newRow("cut-off PNG") << "{\\rtf1 a{\\pict\\pngblip " + png.left(png.size() / 2).toHex() + "}\\par}"
+                                     << "picture 1: the PNG data is cut off";
+        QByteArray badCrc = png;
+        badCrc[20] = char(badCrc[20] ^ 0x55);
+        QTest::newRow("PNG with a wrong checksum")
+            << "{\\rtf1 a{\\pict\\pngblip " + badCrc.toHex() + "}b{\\pict\\pngblip " + png.toHex() + "}\\par}"
+            << "picture 1: the PNG data is damaged";
+        QTest::newRow("4-byte JPEG") << QByteArray("{\\rtf1 a{\\pict\\jpegblip ffd8ffe0}\\par}")
+                                     << "picture 1: the JPEG data is cut off";
+        QTest::newRow("cut-off document") << QByteArray("{\\rtf1 a{\\b b") << "the document is cut off";
+    }
+    void damagedInputIsTold()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, warning);
+        putFile(path("bad.rtf"), rtf);
+        const Run page = run({"--document", "bad.rtf", "bad.html"});
+        QCOMPARE(page.exitCode, 2);
+        QVERIFY2(page.err.contains("bad.rtf: warning: " + warning), qPrintable(page.err));
+        QVERIFY(fileBytes(path("bad.html")).contains("<p>a"));
+        const QStringList pictures = QDir(m_dir->path()).entryList({"bad-*"});
+        if (QTest::currentDataTag() == QLatin1String("PNG with a wrong checksum"))
+            QCOMPARE(pictures, QStringList{"bad-1.png"}); // the sound one
+        else
+            QCOMPARE(pictures, QStringList());
+
+        // The fragment has no pictures to check, but a cut-off document is told there too.
+        const Run fragment = run({"bad.rtf", "bad-fragment.html"});
+        QCOMPARE(fragment.exitCode, warning.startsWith(u"the document") ? 2 : 0);
+
+        const Run sound = run({"--document", "pic.rtf", "sound.html"});
+        QCOMPARE(sound.exitCode, 0);
+        QCOMPARE(sound.err, QString());
+    }
+
+    void metafiles_data()
+    {
+        QTest::addColumn<QByteArray>("picture"); // the \pict group's words and data
+        QTest::addColumn<bool>("withTool");
+        QTest::addColumn<QString>("shown");
+        const QByteArray wmf = fileBytes(QStringLiteral(VORNA_FIXTURES "/rtf2html-cli/rectangle.wmf"));
+        QVERIFY(!wmf.isEmpty());
+        const QByteArray wmfPicture = "\\wmetafile8\\picw200\\pich100\\picwgoal3000\\pichgoal1500 " + wmf.toHex();
+        QTest::newRow("WMF drawn as PNG") << wmfPicture << true << "<img src=\"meta-1.png\" alt=\"\" width=\"200\" height=\"100\" />";
+        QTest::newRow("WMF without the tool")
+            << wmfPicture << false << QStringLiteral("aria-label=\"Obrázek ve formátu WMF (200 × 100 px)\"");
+        QTest::newRow("EMF") << QByteArray("\\emfblip\\picwgoal1500\\pichgoal750 01000000") << true
+                             << QStringLiteral("aria-label=\"Obrázek ve formátu EMF (100 × 50 px)\"");
+    }
+    void metafiles()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(bool, withTool);
+        QFETCH(QString, shown);
+        if (withTool && picture.startsWith("\\wmetafile") && QStandardPaths::findExecutable("wmf2gd").isEmpty())
+            QSKIP("wmf2gd (libwmf-bin) is not installed");
+        putFile(path("meta.rtf"), "{\\rtf1 a{\\pict" + picture + "}\\par}");
+        QVERIFY(QDir(m_dir->path()).mkdir("empty"));
+        const Run result = run({"--document", "meta.rtf", "meta.html"}, QString(), true, withTool ? QString() : path("empty"));
+        QCOMPARE(result.exitCode, 0);
+        const QString page = QString::fromUtf8(fileBytes(path("meta.html")));
+        QVERIFY2(page.contains(shown), qPrintable(page));
+        const QByteArray png = fileBytes(path("meta-1.png"));
+        QCOMPARE(png.startsWith("\x89PNG"), shown.startsWith(u"<img"));
+    }
+
+    // file: links into the page's folder become relative; the others stay text
+    // with their address shown.
+    void fileLinks()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir("site"));
+        const QByteArray site = QUrl::fromLocalFile(path("site")).toEncoded();
+        const auto field = [](const QByteArray &target, const char *text) {
+            return "{\\field{\\*\\fldinst HYPERLINK \"" + target + "\"}{\\fldrslt " + text + "}}";
+        };
+        putFile(path("links.rtf"), "{\\rtf1 " + field(site + "/docs/a%20b.html#part", "in") + " " + field("file:///etc/passwd", "out")
+                                       + " " + field(site + "/../secret.html", "up") + " " + field("http://x.example/", "web")
+                                       + "\\par}");
+        const Run result = run({"--document", "links.rtf", "site/page.html"});
+        QCOMPARE(result.exitCode, 0);
+        const QString page = QString::fromUtf8(fileBytes(path("site/page.html")));
+        QVERIFY2(page.contains("<a href=\"docs/a%20b.html#part\">in</a> out (file:///etc/passwd) up ("), qPrintable(page));
+        QVERIFY2(page.contains("/secret.html) <a href=\"http://x.example/\">web</a>"), qPrintable(page));
+        QCOMPARE(page.count("<a href"), 2);
+    }
+
     void inlineImagesNeedAPage()
     {
         const Run result = run({"--inline-images", "pic.rtf", "site.html"});
@@ -293,10 +388,17 @@ private:
 
     // Runs the command in the temporary folder; standardOutput names a file there
     // (or a device) that the output is appended to or written into.
-    Run run(const QStringList &args, const QString &standardOutput = QString(), bool append = true) const
+    // searchPath: the PATH the command runs with (to hide its helper tools).
+    Run run(const QStringList &args, const QString &standardOutput = QString(), bool append = true,
+            const QString &searchPath = QString()) const
     {
         QProcess process;
         process.setWorkingDirectory(m_dir->path());
+        if (!searchPath.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("PATH"), searchPath);
+            process.setProcessEnvironment(environment);
+        }
         if (!standardOutput.isEmpty())
             process.setStandardOutputFile(QDir(m_dir->path()).absoluteFilePath(standardOutput),
                                           append ? QIODevice::Append : QIODevice::Truncate);

@@ -14,7 +14,9 @@ namespace {
 QString pageOf(const QByteArray &rtf)
 {
     PageGenerator generator;
-    if (!generator.convert(QByteArrayView(rtf), PageGenerator::Options{QStringLiteral("t"), QString()}))
+    PageGenerator::Options options;
+    options.title = QStringLiteral("t");
+    if (!generator.convert(QByteArrayView(rtf), options))
         return QStringLiteral("failed: ") + generator.errorDetail();
     return generator.page();
 }
@@ -73,7 +75,7 @@ private slots:
             << QByteArray(R"({\rtf1 \row a\cell\row\row b\par})") << "<p>b</p>";
         QTest::newRow("a list inside a table cell")
             << QByteArray(R"({\rtf1 \pard\intbl{\listtext 1.}{\*\pn\pnlvlbody\pndec}x\par y\cell\row z\par})") << "z";
-        QTest::newRow("nested table flattened into its cell")
+        QTest::newRow("nested cells and a nested row with no depth given")
             << QByteArray(R"({\rtf1 \intbl a\nestcell b\nestcell\nestrow c\cell\row})") << "c";
         QTest::newRow("stray closing braces") << QByteArray(R"({\rtf1 a}}}\par})") << "a";
         QTest::newRow("a line break in hidden text")

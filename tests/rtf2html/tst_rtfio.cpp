@@ -1,3 +1,4 @@
+#include "RtfParser.h"
 #include "RtfText.h"
 
 #include <QBuffer>
@@ -109,8 +110,12 @@ private slots:
             << "one\ntwo";
         QTest::newRow("starred and known skipped destinations")
             << QByteArray("{\\rtf1{\\*\\unknownthing junk}{\\stylesheet{\\s0 Normal;}}{\\header head}"
-                          "a{\\*\\footnote note}{\\*\\bkmkstart x}b}")
+                          "a{\\*\\bkmkstart x}b}")
             << "ab";
+        QTest::newRow("footnotes follow the text, numbered as in it")
+            << QByteArray("{\\rtf1\\ansicpg1250 A{\\super\\chftn}{\\*\\footnote\\pard\\plain{\\super\\chftn} Hora,\\par 1603 m.} b."
+                          "{\\super\\chftn}{\\*\\footnote \\chftn Druh\\'e1.}\\par}")
+            << QString::fromUtf8("A1 b.2\n1 Hora, 1603 m.\n2 Druh\u00e1.");
         QTest::newRow("hidden text") << QByteArray("{\\rtf1 a{\\v hidden}b}") << "ab";
         QTest::newRow("field result only")
             << QByteArray("{\\rtf1 see {\\field{\\*\\fldinst{ HYPERLINK \"http://x.cz/\" }}{\\fldrslt{\\ul here}}} now}")
@@ -386,7 +391,7 @@ private slots:
         sel.setPosition(4);
         sel.setPosition(source.toPlainText().indexOf(QLatin1String("five")) + 2, QTextCursor::KeepAnchor);
         const QByteArray clip = RtfText::writeSelection(sel);
-        QVERIFY(RtfText::looksLikeRtf(clip));
+        QVERIFY(RtfParser::isRtf(clip));
 
         QTextDocument target;
         target.setPlainText(QStringLiteral("[]"));

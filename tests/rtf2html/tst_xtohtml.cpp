@@ -88,8 +88,9 @@ private slots:
             << QByteArray(R"({\rtf1 {\listtext\pard 1.\tab}\pard\ls1 one\par {\listtext\pard iv.\tab}two\par )"
                           R"({\listtext\pard o\tab}three\par\pard after\par})")
             << "<UL><li>1. one</li><li>iv. two</li><li>three</li></ul>" + para("after");
-        QTest::newRow("footnote mark numbered, its text not")
-            << QByteArray(R"({\rtf1 x{\super\chftn}{\footnote {\super\chftn} note}\par})") << para("x1");
+        QTest::newRow("footnotes: marks numbered, their text a list at the end")
+            << QByteArray(R"({\rtf1 x{\super\chftn}{\footnote {\super\chftn} note\par two <&>}\par y{\super\chftn}{\*\footnote last}})")
+            << para("x1") + para("y2") + QStringLiteral("<ol><li value=\"1\">note two &lt;&amp;&gt;</li><li value=\"2\">last</li></ol>");
     }
     void body()
     {

@@ -345,6 +345,7 @@ private slots:
         QTest::newRow("UTF-8 with a BOM, no last line break") << QByteArray("\xEF\xBB\xBFx\ny") << QStringList{"x", "y"};
         QTest::newRow("Windows-1250") << QByteArray("p\xF8\xEDklad.cz\n\x9A\x9D\xE1va.cz\n")
                                       << QStringList{"příklad.cz", "šťáva.cz"};
+        QTest::newRow("Windows-1250 with a BOM") << QByteArray("\xEF\xBB\xBF\xE8.cz\r\n") << QStringList{"č.cz"};
         QTest::newRow("blanks are kept") << QByteArray(" a \n") << QStringList{" a "};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
     }
@@ -358,6 +359,12 @@ private slots:
         file.write(bytes);
         file.close();
         QCOMPARE(LinkLists::read(file.fileName()), std::optional<QStringList>(lines));
+        // The options dialog's edit of the list saves back the same bytes.
+        const std::optional<LinkLists::ListText> list = LinkLists::readText(file.fileName());
+        QVERIFY(list);
+        QCOMPARE(LinkLists::writeText(file.fileName(), *list), QString());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
     }
 
     void linkListsByProtocolAndCompletion()

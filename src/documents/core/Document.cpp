@@ -2,6 +2,7 @@
 
 #include "DocumentRules.h"
 #include "FileErrors.h"
+#include "RtfParser.h"
 #include "RtfText.h"
 #include "UndoHistory.h"
 
@@ -96,30 +97,38 @@ bool Document::isEmpty() const
     return m_text->isEmpty();
 }
 
-Document::FileStatus Document::load(const QString &path)
+Document::FileContent Document::read(const QString &path)
 {
-    FileStatus status;
+    FileContent content;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        status.kind = FileStatus::Kind::Failed;
-        status.error = FileErrors::text(file);
-        return status;
+        content.status.kind = FileStatus::Kind::Failed;
+        content.status.error = FileErrors::text(file);
+        return content;
     }
-    const QByteArray bytes = file.readAll();
+    content.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        status.kind = FileStatus::Kind::Failed;
-        status.error = FileErrors::text(file);
-        return status;
+        content.status.kind = FileStatus::Kind::Failed;
+        content.status.error = FileErrors::text(file);
+        return content;
     }
-    const bool rich = isRtfName(path) && RtfText::looksLikeRtf(bytes);
-    DecodedText decoded;
-    if (!rich) {
-        decoded = TextFile::decode(bytes);
-        if (decoded.binary) {
-            status.kind = FileStatus::Kind::Binary;
-            return status;
-        }
+    content.rich = isRtfName(path) && RtfParser::isRtf(content.bytes);
+    if (!content.rich) {
+        content.plain = TextFile::decode(content.bytes);
+        if (content.plain.binary)
+            content.status.kind = FileStatus::Kind::Binary;
     }
+    return content;
+}
+
+Document::FileStatus Document::load(const QString &path)
+{
+    FileContent content = read(path);
+    if (!content.status.ok())
+        return content.status;
+    const bool rich = content.rich;
+    const QByteArray &bytes = content.bytes;
+    DecodedText &decoded = content.plain;
     emit aboutToLoad(rich);
     if (rich) {
         // The reader builds the document piece by piece; those pieces are no
@@ -143,7 +152,7 @@ Document::FileStatus Document::load(const QString &path)
     remember(bytes);
     setChanged(false);
     emit loaded();
-    return status;
+    return content.status;
 }
 
 Document::FileStatus Document::save(const QString &path, Encoding encoding, Overwrite overwrite)
@@ -161,7 +170,7 @@ Document::FileStatus Document::save(const QString &path, Encoding encoding, Over
     } else {
         const QString content = text();
         if (encoding == Encoding::Utf8)
-            format.encoding = TextFormat::Encoding::Utf8;
+            format.encoding = TextFile::utf8Of(format.encoding);
         if (!TextFile::fits(content, format)) {
             status.kind = FileStatus::Kind::DoesNotFit;
             return status;

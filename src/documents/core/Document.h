@@ -76,9 +76,20 @@ public:
         bool ok() const { return kind == Kind::Ok; }
     };
 
-    // Reads a file: RTF names holding RTF as rich text, anything else as plain
-    // text in its own encoding and line endings. The loaded text replaces the
-    // content and the history starts empty. On failure nothing changes.
+    // A file's content as every way of opening a file takes it: RTF names
+    // holding RTF are rich text (`bytes`), anything else is plain text in its
+    // own encoding and line endings (`plain`). Binary files are refused.
+    struct FileContent
+    {
+        FileStatus status;
+        bool rich = false;
+        QByteArray bytes; // the file as read
+        DecodedText plain;
+    };
+    static FileContent read(const QString &path);
+
+    // Reads a file (see read()). The loaded text replaces the content and the
+    // history starts empty. On failure nothing changes.
     FileStatus load(const QString &path);
 
     enum class Encoding { Keep, Utf8 };

@@ -75,7 +75,7 @@ ReadStatus parse(const QByteArray &bytes, JournalEntry &entry)
     if (bytes.mid(start + length) != "\nsha1=" + checksum(read.content) + '\n')
         return ReadStatus::Corrupt;
     const int encoding = header.value("encoding").toInt(&ok);
-    if (!ok || encoding < 0 || encoding > int(TextFormat::Encoding::Windows1250))
+    if (!ok || encoding < 0 || encoding > int(TextFormat::Encoding::Windows1250Bom))
         return ReadStatus::Corrupt;
     const int ending = header.value("ending").toInt(&ok);
     if (!ok || ending < 0 || ending > int(TextFormat::LineEnding::CR))

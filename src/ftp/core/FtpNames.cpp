@@ -1,19 +1,14 @@
 #include "FtpNames.h"
 
-#include "CodePage.h"
+#include "TextFile.h"
 
-#include <QStringDecoder>
 #include <QUrl>
 
 namespace FtpNames {
 
 QString displayName(const QByteArray &name)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(name);
-    if (!utf8.hasError())
-        return text;
-    return CodePage::decode(1250, name);
+    return TextFile::decodeText(name);
 }
 
 QByteArray remoteName(const QString &localName)

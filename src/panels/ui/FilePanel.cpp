@@ -5,7 +5,7 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "FolderListing.h"
-#include "TextFile.h"
+#include "Document.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -229,28 +229,27 @@ void FilePanel::insertSelected()
     if (path.isEmpty())
         return;
     AppContext &c = m_services.context;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        c.prompts.message(c.texts.msgOpenFailed + QStringLiteral("\n") + QDir::toNativeSeparators(path) + QStringLiteral("\n")
-                              + file.errorString(),
-                          c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool rtf = bytes.startsWith("{\\rtf");
-    const DecodedText decoded = rtf ? DecodedText{} : TextFile::decode(bytes);
-    if (decoded.binary) {
+    // Read as opening would read it, so a file inserts as it would open.
+    const Document::FileContent content = Document::read(path);
+    switch (content.status.kind) {
+    case Document::FileStatus::Kind::Ok: break;
+    case Document::FileStatus::Kind::Binary:
         c.prompts.message(c.texts.msgBinaryFile + QStringLiteral("\n") + QDir::toNativeSeparators(path), c.texts.appTitle,
                           Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        return;
+    default:
+        c.prompts.message(c.texts.msgOpenFailed + QStringLiteral("\n") + QDir::toNativeSeparators(path) + QStringLiteral("\n")
+                              + content.status.error,
+                          c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return;
     }
     DocWindow *doc = m_services.active.get();
     if (!doc)
         doc = m_services.documents.docNew();
-    if (rtf)
-        doc->rtbText()->setSelRtf(bytes);
+    if (content.rich)
+        doc->rtbText()->setSelRtf(content.bytes);
     else
-        doc->rtbText()->setSelText(decoded.text);
+        doc->rtbText()->setSelText(content.plain.text);
     doc->rtbText()->setFocus();
 }
 

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QProcess>
 #include <QSaveFile>
 #include <QString>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,7 +37,12 @@ const char *const kUsage =
     "standard output, put into the page itself.\n"
     "An output that is one of the inputs is refused, and so is a second input whose\n"
     "output an earlier one has written; pictures follow the same rules. The exit status\n"
-    "is 0 when everything was written.\n";
+    "is 0 when everything was written, 2 when it was written but the input was damaged\n"
+    "(a cut-off document, picture data that does not decode: each is told on standard\n"
+    "error), and 1 when something could not be converted or written.\n"
+    "file: links to files in or below the output's folder become relative links; other\n"
+    "file: links stay text with their address after it. WMF pictures are drawn as PNG\n"
+    "when wmf2gd (libwmf) is installed; other metafiles become placeholders.\n";
 
 struct Settings
 {
@@ -47,11 +55,56 @@ struct Converted
 {
     QByteArray html;
     std::vector<PageGenerator::Picture> pictures;
+    bool warned = false; // the input was damaged; the HTML holds what could be read
 };
+
+// Exit statuses.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kWarned = 2;
 
 void complain(const QString &what)
 {
     std::fprintf(stderr, "vorna-rtf2html: %s\n", what.toLocal8Bit().constData());
+}
+
+void warn(const QString &path, const QStringList &warnings, Converted &converted)
+{
+    for (const QString &warning : warnings)
+        complain(QStringLiteral("%1: warning: %2").arg(path, warning));
+    converted.warned = converted.warned || !warnings.isEmpty();
+}
+
+// A Windows metafile drawn as PNG by libwmf's wmf2gd, run as a program with
+// its arguments (no shell) on files in a private temporary folder; empty when
+// the tool is missing or fails.
+QByteArray renderMetafile(const QByteArray &wmf)
+{
+    static const QString tool = QStandardPaths::findExecutable(QStringLiteral("wmf2gd"));
+    if (tool.isEmpty())
+        return QByteArray();
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return QByteArray();
+    const QString in = dir.filePath(QStringLiteral("picture.wmf"));
+    const QString out = dir.filePath(QStringLiteral("picture.png"));
+    QFile file(in);
+    if (!file.open(QIODevice::WriteOnly) || file.write(wmf) != wmf.size())
+        return QByteArray();
+    file.close();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(tool, {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-o"), out, in});
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return QByteArray();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QByteArray();
+    QFile png(out);
+    return png.open(QIODevice::ReadOnly) ? png.readAll() : QByteArray();
 }
 
 QString systemError(int error)
@@ -112,12 +165,17 @@ bool convertFile(const QString &path, const Settings &settings, const QString &t
         }
         converted.html = converter.HTML().toUtf8();
         converted.html += '\n';
+        warn(path, converter.warnings(), converted);
         return true;
     }
     PageGenerator::Options options;
     options.title = QFileInfo(path).completeBaseName();
-    if (!settings.inlineImages && !target.isEmpty() && !isSpecialFile(target))
-        options.pictureBase = QFileInfo(target).completeBaseName();
+    if (!target.isEmpty() && !isSpecialFile(target)) {
+        if (!settings.inlineImages)
+            options.pictureBase = QFileInfo(target).completeBaseName();
+        options.outputFolder = QFileInfo(target).absolutePath();
+    }
+    options.renderMetafile = renderMetafile;
     PageGenerator generator;
     if (!generator.convert(QByteArrayView(rtf), options)) {
         complain(QStringLiteral("%1: %2").arg(path, generator.errorDetail()));
@@ -125,6 +183,7 @@ bool convertFile(const QString &path, const Settings &settings, const QString &t
     }
     converted.html = generator.page().toUtf8();
     converted.pictures = generator.pictures();
+    warn(path, generator.warnings(), converted);
     return true;
 }
 
@@ -253,18 +312,20 @@ bool writeConverted(const QString &input, const QString &page, const Converted &
 
 // -o DIR: each input becomes DIR/<base name>.html. Nothing is written over an
 // input, and an output written in this run is never replaced by a later input's.
-bool convertInto(const QString &outDir, const QStringList &inputs, const Settings &settings)
+int convertInto(const QString &outDir, const QStringList &inputs, const Settings &settings)
 {
     Targets targets(inputs);
     bool allOk = true;
+    bool warned = false;
     for (const QString &input : inputs) {
         const QString target = QDir(outDir).filePath(QFileInfo(input).completeBaseName() + QLatin1String(".html"));
         Converted converted;
         if (!targets.allowed(input, target) || !convertFile(input, settings, target, converted)
             || !writeConverted(input, target, converted, targets))
             allOk = false;
+        warned = warned || converted.warned;
     }
-    return allOk;
+    return !allOk ? kFailed : warned ? kWarned : kOk;
 }
 
 } // namespace
@@ -320,7 +381,7 @@ int main(int argc, char **argv)
             complain(QStringLiteral("%1: cannot create the folder").arg(outDir));
             return 1;
         }
-        return convertInto(outDir, inputs, settings) ? 0 : 1;
+        return convertInto(outDir, inputs, settings);
     }
 
     if (inputs.isEmpty() || inputs.size() > 2) {
@@ -340,9 +401,10 @@ int main(int argc, char **argv)
     const QString target = inputs.size() == 2 ? inputs[1] : QString();
     Converted converted;
     if (!convertFile(inputs[0], settings, target, converted))
-        return 1;
+        return kFailed;
+    const int written = converted.warned ? kWarned : kOk;
     if (target.isEmpty())
-        return writeStandardOutput(converted.html) ? 0 : 1;
+        return writeStandardOutput(converted.html) ? written : kFailed;
     Targets targets(inputs.mid(0, 1));
-    return writeConverted(inputs[0], target, converted, targets) ? 0 : 1;
+    return writeConverted(inputs[0], target, converted, targets) ? written : kFailed;
 }

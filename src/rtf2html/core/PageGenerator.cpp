@@ -1,7 +1,11 @@
 #include "PageGenerator.h"
 
 #include "HtmlText.h"
+#include "LanguageTags.h"
+#include "PictureCheck.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -27,52 +31,6 @@ QString points(int twips)
     return QString::number(twips / 20.0) + u"pt"_s;
 }
 
-// A Windows language id as a language tag; the primary language is enough
-// for a page's lang attribute.
-QString languageTag(int lcid)
-{
-    switch (lcid & 0x3FF) {
-    case 0x01: return QStringLiteral("ar");
-    case 0x02: return QStringLiteral("bg");
-    case 0x03: return QStringLiteral("ca");
-    case 0x04: return QStringLiteral("zh");
-    case 0x05: return QStringLiteral("cs");
-    case 0x06: return QStringLiteral("da");
-    case 0x07: return QStringLiteral("de");
-    case 0x08: return QStringLiteral("el");
-    case 0x09: return QStringLiteral("en");
-    case 0x0A: return QStringLiteral("es");
-    case 0x0B: return QStringLiteral("fi");
-    case 0x0C: return QStringLiteral("fr");
-    case 0x0D: return QStringLiteral("he");
-    case 0x0E: return QStringLiteral("hu");
-    case 0x0F: return QStringLiteral("is");
-    case 0x10: return QStringLiteral("it");
-    case 0x11: return QStringLiteral("ja");
-    case 0x12: return QStringLiteral("ko");
-    case 0x13: return QStringLiteral("nl");
-    case 0x14: return QStringLiteral("no");
-    case 0x15: return QStringLiteral("pl");
-    case 0x16: return QStringLiteral("pt");
-    case 0x18: return QStringLiteral("ro");
-    case 0x19: return QStringLiteral("ru");
-    case 0x1A: return lcid == 0x041A ? QStringLiteral("hr") : lcid == 0x141A ? QStringLiteral("bs") : QStringLiteral("sr");
-    case 0x1B: return QStringLiteral("sk");
-    case 0x1C: return QStringLiteral("sq");
-    case 0x1D: return QStringLiteral("sv");
-    case 0x1E: return QStringLiteral("th");
-    case 0x1F: return QStringLiteral("tr");
-    case 0x22: return QStringLiteral("uk");
-    case 0x23: return QStringLiteral("be");
-    case 0x24: return QStringLiteral("sl");
-    case 0x25: return QStringLiteral("et");
-    case 0x26: return QStringLiteral("lv");
-    case 0x27: return QStringLiteral("lt");
-    case 0x2A: return QStringLiteral("vi");
-    default: return QString();
-    }
-}
-
 } // namespace
 
 bool PageGenerator::convert(QByteArrayView rtfBytes, const Options &options)
@@ -87,10 +45,12 @@ bool PageGenerator::convert(QByteArrayView rtfBytes, const Options &options)
     RtfParser::dropRepeatedBullet(text);
     m_stack.push_back(GroupState{});
     m_parser.parse(text, true, *this);
+    if (!m_parser.complete())
+        m_warnings << QStringLiteral("the document is cut off; the text up to there was converted");
     // A document cut short still gives its text, the last paragraph included.
     if (!m_para.isEmpty())
-        endParagraph(m_inCell);
-    endTable();
+        endParagraph(std::max(m_stack.back().para.depth, cellDepth()));
+    closeTablesDeeperThan(0);
     writePage();
     return true;
 }
@@ -105,14 +65,21 @@ void PageGenerator::groupClosed(const RtfGroup &closed)
 {
     // The last paragraph needs a \par no more than it does in a word processor.
     if (m_parser.depth() == 0 && !m_para.isEmpty())
-        endParagraph(m_inCell);
+        endParagraph(std::max(m_stack.back().para.depth, cellDepth()));
     const GroupState done = m_stack.back();
     m_stack.pop_back();
     GroupState &parent = m_stack.back();
     switch (done.kind) {
     case GroupState::Kind::Numbering: parent.para.numbering = done.para.numbering; break;
     case GroupState::Kind::List: m_lists.listClosed(); break;
-    case GroupState::Kind::Field: m_fields.close(); break;
+    case GroupState::Kind::Field:
+        m_fields.close();
+        if (!m_shownAddresses.empty()) {
+            if (const QString address = m_shownAddresses.back(); !address.isEmpty() && m_parser.group().dest == RtfDest::Text)
+                addText(QString(u" ("_s + address + u")"_s));
+            m_shownAddresses.pop_back();
+        }
+        break;
     case GroupState::Kind::Picture:
         if (m_parser.group().dest == RtfDest::Text)
             addPicture();
@@ -123,6 +90,8 @@ void PageGenerator::groupClosed(const RtfGroup &closed)
     }
     if (closed.dest == RtfDest::ListText)
         m_label = m_label.trimmed();
+    if (closed.dest == RtfDest::Footnote && m_parser.group().dest != RtfDest::Footnote)
+        m_notes.closeNote();
 }
 
 void PageGenerator::control(const RtfCommands::Entry &entry, bool hasParam, int param)
@@ -136,13 +105,21 @@ void PageGenerator::control(const RtfCommands::Entry &entry, bool hasParam, int 
     case Cmd::Field:
         state.kind = GroupState::Kind::Field;
         m_fields.open();
+        m_shownAddresses.push_back(QString());
         return;
-    case Cmd::FldRslt:
-        if (const QString url = HtmlText::liveLink(m_fields.target()); !url.isEmpty()) {
+    case Cmd::FldRslt: {
+        const QString target = m_fields.target();
+        QString url = HtmlText::liveLink(target);
+        if (url.isEmpty())
+            url = localLink(target);
+        if (!url.isEmpty()) {
             m_links.push_back(url);
             state.format.link = int(m_links.size()) - 1;
+        } else if (isFileUrl(target) && !m_shownAddresses.empty()) {
+            m_shownAddresses.back() = target; // the reader still learns where it pointed
         }
         return;
+    }
     case Cmd::ListText:
         m_sawLabel = true;
         m_label.clear();
@@ -151,6 +128,7 @@ void PageGenerator::control(const RtfCommands::Entry &entry, bool hasParam, int 
         state.kind = GroupState::Kind::Numbering;
         state.para.numbering = RtfLists::Numbering{};
         return;
+    case Cmd::Footnote: m_notes.openNote(); return;
     default:
         if (RtfCommands::isDestination(entry.cmd))
             return;
@@ -166,6 +144,12 @@ void PageGenerator::control(const RtfCommands::Entry &entry, bool hasParam, int 
     case RtfDest::ListNumbering: RtfLists::numberingWord(entry.cmd, param, state.para.numbering); return;
     case RtfDest::Picture: m_picture.word(entry.cmd, param); return;
     case RtfDest::Text: textWord(entry.cmd, hasParam, param); return;
+    case RtfDest::Footnote: m_notes.word(entry.cmd); return;
+    case RtfDest::NestTableProps:
+        // A nested row's properties; its end is the one word that matters here.
+        if (entry.cmd == Cmd::NestRow)
+            textWord(entry.cmd, hasParam, param);
+        return;
     default: return;
     }
 }
@@ -177,42 +161,24 @@ void PageGenerator::textWord(Cmd cmd, bool hasParam, int p)
     const bool on = !hasParam || p != 0;
     switch (cmd) {
     case Cmd::Par:
-    case Cmd::Sect: endParagraph(false); return;
-    case Cmd::NestRow: endParagraph(true); return; // nested tables are flattened into their cell
-    case Cmd::Cell: endCell(); return;
-    case Cmd::Row: endRow(); return;
-    case Cmd::NestCell:
+    case Cmd::Sect: endParagraph(para.depth); return;
+    // \cell and \row end the outermost table's; the nested ones have their own words.
+    case Cmd::Cell: endCell(1); return;
+    case Cmd::Row: endRow(1); return;
+    case Cmd::NestCell: endCell(std::max(para.depth, 2)); return;
+    case Cmd::NestRow: endRow(std::max(para.depth, 2)); return;
     case Cmd::Page: addText(u" "); return;
     case Cmd::Line:
         applyFormat();
         m_para += u"<br />";
         return;
-    case Cmd::Chftn: addText(QString::number(++m_footnote)); return;
-    case Cmd::Plain: {
-        const int link = f.link; // a field's link is no character format
-        f = Format{};
-        f.link = link;
+    case Cmd::Chftn: {
+        // The mark and its note link to each other.
+        const int number = m_notes.markInText();
+        applyFormat();
+        m_para += QStringLiteral("<a href=\"#fn%1\" id=\"fnref%1\">%1</a>").arg(number);
         return;
     }
-    case Cmd::Bold: f.bold = on; return;
-    case Cmd::Italic: f.italic = on; return;
-    case Cmd::Underline: f.underline = on; return;
-    case Cmd::UnderlineNone: f.underline = false; return;
-    case Cmd::Strike: f.strike = on; return;
-    case Cmd::Super: f.script = on ? 1 : 0; return;
-    case Cmd::Sub: f.script = on ? -1 : 0; return;
-    case Cmd::NoSuperSub: f.script = 0; return;
-    case Cmd::Hidden: f.hidden = on; return;
-    case Cmd::Font:
-        if (hasParam && m_parser.fonts().contains(p))
-            f.font = p; // a font missing from the table changes nothing
-        return;
-    case Cmd::FontSize:
-        if (hasParam && p > 0)
-            f.size = p;
-        return;
-    case Cmd::Colour: f.colour = hasParam ? p : 0; return;
-    case Cmd::Highlight: f.highlight = hasParam ? p : 0; return;
     case Cmd::Pard: para = Para{}; return;
     case Cmd::Ql: para.align = 0; return;
     case Cmd::Qr: para.align = 1; return;
@@ -223,10 +189,10 @@ void PageGenerator::textWord(Cmd cmd, bool hasParam, int p)
     case Cmd::Fi: para.first = p; return;
     case Cmd::Sb: para.before = std::max(p, 0); return;
     case Cmd::Sa: para.after = std::max(p, 0); return;
-    case Cmd::InTbl: para.intbl = on; return;
+    case Cmd::InTbl: para.depth = on ? std::max(para.depth, 1) : 0; return;
     case Cmd::Itap:
         if (hasParam)
-            para.intbl = p > 0;
+            para.depth = std::clamp(p, 0, 64);
         return;
     case Cmd::Ls: para.ls = hasParam ? p : 0; return;
     case Cmd::Ilvl: para.ilvl = std::clamp(p, 0, 8); return;
@@ -238,7 +204,7 @@ void PageGenerator::textWord(Cmd cmd, bool hasParam, int p)
         if (!m_textLanguage && p > 0 && p != 0x400)
             m_textLanguage = p;
         return;
-    default: return;
+    default: f.apply(cmd, hasParam, p, m_parser); return;
     }
 }
 
@@ -250,6 +216,7 @@ void PageGenerator::characters(QStringView chars, bool)
     case RtfDest::FieldInstruction: m_fields.instruction(chars); return;
     case RtfDest::Picture: m_picture.hexDigits(chars); return;
     case RtfDest::Title: m_title += chars; return;
+    case RtfDest::Footnote: m_notes.text(chars); return;
     default: return;
     }
 }
@@ -342,21 +309,85 @@ void PageGenerator::closeTags()
     }
 }
 
-// PNG and JPEG data become an image; anything else (metafiles, bitmaps, data
-// that is not what it claims) keeps its place and size as a described box.
+bool PageGenerator::isFileUrl(const QString &target)
+{
+    return target.trimmed().startsWith(u"file:", Qt::CaseInsensitive);
+}
+
+// A file: link to something in or below the page's folder, as a link
+// relative to the page; empty for any other target.
+QString PageGenerator::localLink(const QString &target) const
+{
+    if (m_options.outputFolder.isEmpty() || !isFileUrl(target))
+        return QString();
+    const QUrl url(target.trimmed());
+    if (!url.isValid() || !url.isLocalFile() || (!url.host().isEmpty() && url.host() != u"localhost"))
+        return QString();
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    if (!QDir::isAbsolutePath(path))
+        return QString();
+    const QString relative = QDir(QDir::cleanPath(QFileInfo(m_options.outputFolder).absoluteFilePath())).relativeFilePath(path);
+    if (relative.isEmpty() || relative == u"." || relative == u".." || relative.startsWith(u"../") || QDir::isAbsolutePath(relative))
+        return QString();
+    // Encoded, so that no part of the name reads as a scheme or a query.
+    QString link = QString::fromLatin1(QUrl::toPercentEncoding(relative, "/!$'()*+,;=@"));
+    if (url.hasFragment())
+        link += u'#' + url.fragment(QUrl::FullyEncoded);
+    return HtmlText::liveLink(link);
+}
+
+// The Czech text a placeholder gives for a picture the page cannot show.
+QString PageGenerator::placeholderText(RtfPicture::Kind kind, bool damaged, int width, int height)
+{
+    QString text;
+    if (damaged)
+        text = QStringLiteral("Poškozený obrázek");
+    else if (kind == RtfPicture::Kind::Wmf)
+        text = QStringLiteral("Obrázek ve formátu WMF");
+    else if (kind == RtfPicture::Kind::Emf)
+        text = QStringLiteral("Obrázek ve formátu EMF");
+    else
+        text = QStringLiteral("Obrázek ve formátu, který webová stránka neumí zobrazit");
+    if (width > 0 && height > 0)
+        text += QStringLiteral(" (%1 × %2 px)").arg(width).arg(height);
+    return text;
+}
+
+// PNG and JPEG data become an image, and so does a metafile the renderer can
+// draw; anything else (other metafiles, bitmaps, damaged data) keeps its
+// place and size as a described box. Damaged data is never written out.
 void PageGenerator::addPicture()
 {
-    const RtfPicture::Kind kind = m_picture.kind();
-    const QByteArray data = m_picture.takeData();
+    RtfPicture::Kind kind = m_picture.kind();
+    QByteArray data = m_picture.takeData();
     const QSizeF size = m_picture.displaySize();
-    const bool png = kind == RtfPicture::Kind::Png && data.startsWith("\x89PNG\r\n\x1A\n");
-    const bool jpeg = kind == RtfPicture::Kind::Jpeg && data.startsWith("\xFF\xD8\xFF");
     const int width = qRound(size.width());
     const int height = qRound(size.height());
+    ++m_pictureNumber;
+    QString damage;
+    if (kind == RtfPicture::Kind::Png)
+        damage = PictureCheck::pngDamage(data);
+    else if (kind == RtfPicture::Kind::Jpeg)
+        damage = PictureCheck::jpegDamage(data);
+    else if (kind == RtfPicture::Kind::Wmf && m_options.renderMetafile && !data.isEmpty()) {
+        const QByteArray png = m_options.renderMetafile(data);
+        if (!png.isEmpty() && PictureCheck::pngDamage(png).isEmpty()) {
+            data = png;
+            kind = RtfPicture::Kind::Png;
+        }
+    }
+    if (!damage.isEmpty())
+        m_warnings << QStringLiteral("picture %1: %2; a placeholder stands in for it").arg(m_pictureNumber).arg(damage);
+    const bool png = kind == RtfPicture::Kind::Png && damage.isEmpty();
+    const bool jpeg = kind == RtfPicture::Kind::Jpeg && damage.isEmpty();
     applyFormat();
     if (!png && !jpeg) {
-        m_para += u"<span class=\"picture\" role=\"img\" title=\"Picture in a format web pages cannot show\""
-                  u" aria-label=\"Picture in a format web pages cannot show\"";
+        const QString label = placeholderText(kind, !damage.isEmpty(), width, height);
+        m_para += u"<span class=\"picture\" role=\"img\" title=\"";
+        escape(m_para, label);
+        m_para += u"\" aria-label=\"";
+        escape(m_para, label);
+        m_para += u'"';
         if (width > 0 && height > 0)
             m_para += QStringLiteral(" style=\"width: %1px; height: %2px\"").arg(width).arg(height);
         m_para += u"></span>";
@@ -378,11 +409,10 @@ void PageGenerator::addPicture()
     m_para += u" />";
 }
 
-void PageGenerator::endParagraph(bool inCell)
+void PageGenerator::endParagraph(int depth)
 {
     closeTags();
     const Para &para = m_stack.back().para;
-    const bool table = inCell || para.intbl;
     PageFlow::Item item;
     const bool listItem = listItemOf(para, item);
     const QString content = std::exchange(m_para, QString());
@@ -390,11 +420,11 @@ void PageGenerator::endParagraph(bool inCell)
     m_label.clear();
     if (content.isEmpty() && !listItem) {
         // An empty paragraph is a blank line of the page; in a cell it is nothing.
-        if (!table)
-            flowFor(false).paragraph(paragraphStyle(para, false), u"<br />");
+        if (depth == 0)
+            flowFor(0).paragraph(paragraphStyle(para, false), u"<br />");
         return;
     }
-    PageFlow &flow = flowFor(table);
+    PageFlow &flow = flowFor(depth);
     const QString style = paragraphStyle(para, listItem);
     if (listItem)
         flow.item(item, style, content);
@@ -460,50 +490,6 @@ QString PageGenerator::paragraphStyle(const Para &para, bool listItem) const
     return style;
 }
 
-PageFlow &PageGenerator::flowFor(bool inTable)
-{
-    if (!inTable) {
-        if (m_inTable)
-            endTable();
-        return m_body;
-    }
-    m_inTable = true;
-    m_inCell = true;
-    return m_cell;
-}
-
-void PageGenerator::endCell()
-{
-    if (!m_para.isEmpty())
-        endParagraph(true);
-    flowFor(true);
-    QString html = m_cell.take();
-    if (html.endsWith(u'\n'))
-        html.chop(1);
-    m_row += u"<td>"_s + html + u"</td>\n"_s;
-    m_inCell = false;
-}
-
-void PageGenerator::endRow()
-{
-    if (m_inCell || !m_para.isEmpty())
-        endCell(); // the row's last \cell is missing
-    if (m_row.isEmpty())
-        return;
-    m_table += u"<tr>\n"_s + m_row + u"</tr>\n"_s;
-    m_row.clear();
-}
-
-void PageGenerator::endTable()
-{
-    if (m_inCell || !m_row.isEmpty())
-        endRow();
-    m_inTable = false;
-    if (!m_table.isEmpty())
-        m_body.block(QString(u"<table>\n"_s + m_table + u"</table>\n"_s));
-    m_table.clear();
-}
-
 // A quoted CSS font family; characters that could end the value are left out.
 QString PageGenerator::fontFamily(int font) const
 {
@@ -520,10 +506,26 @@ QString PageGenerator::fontFamily(int font) const
 
 QString PageGenerator::language() const
 {
-    QString tag = languageTag(m_defaultLanguage);
+    QString tag = LanguageTags::fromLcid(m_defaultLanguage);
     if (tag.isEmpty())
-        tag = languageTag(m_textLanguage);
+        tag = LanguageTags::fromLcid(m_textLanguage);
     return tag.isEmpty() ? QStringLiteral("und") : tag;
+}
+
+// The notes after the text, numbered as in the text, each linking back to its mark.
+void PageGenerator::writeNotes()
+{
+    if (m_notes.notes().empty())
+        return;
+    m_page += u"<hr />\n<ol class=\"footnotes\">\n";
+    for (const RtfNotes::Note &note : m_notes.notes()) {
+        m_page += QStringLiteral("<li id=\"fn%1\" value=\"%1\">").arg(note.number);
+        escape(m_page, note.text);
+        if (note.marked)
+            m_page += QStringLiteral(" <a href=\"#fnref%1\" title=\"Zpět do textu\">&#8617;</a>").arg(note.number);
+        m_page += u"</li>\n";
+    }
+    m_page += u"</ol>\n";
 }
 
 void PageGenerator::writePage()
@@ -547,5 +549,6 @@ void PageGenerator::writePage()
               u".picture { display: inline-block; min-width: 1em; min-height: 1em; border: 1px dashed #808080; }\n"
               u"</style>\n</head>\n<body>\n";
     m_page += m_body.take();
+    writeNotes();
     m_page += u"</body>\n</html>\n";
 }

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "Fields.h"
+#include "RtfCharFormat.h"
 #include "PageFlow.h"
 #include "RtfLists.h"
+#include "RtfNotes.h"
 #include "RtfParser.h"
 #include "RtfPicture.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <vector>
 
@@ -27,6 +32,12 @@ public:
         // Pictures become files "<pictureBase>-1.png", ... beside the page,
         // linked by that name; empty: they go into the page as data: URIs.
         QString pictureBase;
+        // Draws a Windows metafile as PNG data; empty when it cannot. Without
+        // it, metafiles become placeholders.
+        std::function<QByteArray(const QByteArray &wmf)> renderMetafile;
+        // The folder the page goes to: file: links to anything in or below it
+        // become relative links. Empty: the page's place is unknown.
+        QString outputFolder;
     };
 
     struct Picture
@@ -42,28 +53,23 @@ public:
     // The files the page links to, when pictureBase was given.
     const std::vector<Picture> &pictures() const { return m_pictures; }
     QString errorDetail() const { return m_errorDetail; }
+    // What was damaged in the input (a cut-off document, picture data that
+    // does not decode), each in one English sentence; the page was written.
+    const QStringList &warnings() const { return m_warnings; }
 
 private:
-    struct Format
+    // A field's link is no character format: \plain leaves it alone.
+    struct Format : RtfCharFormat
     {
-        bool bold = false;
-        bool italic = false;
-        bool underline = false;
-        bool strike = false;
-        bool hidden = false;
-        signed char script = 0; // 1 superscript, -1 subscript
-        int font = -1;
-        int size = 0; // half-points, 0 = not set
-        int colour = 0;
-        int highlight = 0;
         int link = -1; // index into m_links
+        bool operator==(const Format &) const = default;
     };
 
     struct Para
     {
         int align = 0; // 0 left, 1 right, 2 centre, 3 justified
         int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
-        bool intbl = false;
+        int depth = 0; // table nesting: 0 outside tables, 1 in a table, 2 in a table in a cell...
         int ls = 0;
         int ilvl = 0;
         RtfLists::Numbering numbering;
@@ -97,17 +103,22 @@ private:
     void openTag(const OpenTag &tag);
     void closeTags();
     void addPicture();
+    static bool isFileUrl(const QString &target);
+    QString localLink(const QString &target) const;
+    static QString placeholderText(RtfPicture::Kind kind, bool damaged, int width, int height);
 
-    void endParagraph(bool inCell);
+    void endParagraph(int depth);
     QString paragraphStyle(const Para &para, bool listItem) const;
     bool listItemOf(const Para &para, PageFlow::Item &item) const;
-    PageFlow &flowFor(bool inTable);
-    void endCell();
-    void endRow();
-    void endTable();
+    PageFlow &flowFor(int depth);
+    int cellDepth() const;
+    void endCell(int depth);
+    void endRow(int depth);
+    void closeTablesDeeperThan(int depth);
 
     QString fontFamily(int font) const;
     QString language() const;
+    void writeNotes();
     void writePage();
 
     Options m_options;
@@ -118,21 +129,29 @@ private:
     std::vector<OpenTag> m_open;
     bool m_sawLabel = false;
     QString m_label; // the rendered number or bullet of the paragraph
-    int m_footnote = 0;
+    RtfNotes m_notes;
 
     PageFlow m_body;
-    PageFlow m_cell;
-    QString m_table; // rows written so far
-    QString m_row;   // cells written so far
-    bool m_inTable = false;
-    bool m_inCell = false;
+    // The tables being read, outermost first; a nested table sits in a cell of
+    // the one before it.
+    struct TableLevel
+    {
+        PageFlow cell;      // the cell being read
+        QString row;        // cells of the row written so far
+        QString table;      // rows written so far
+        bool inCell = false;
+    };
+    std::vector<TableLevel> m_tables;
 
     RtfLists::Table m_lists;
     Fields m_fields;
     std::vector<QString> m_links;
+    std::vector<QString> m_shownAddresses; // per open field: a file: address to show after its result
     RtfPicture m_picture;
     std::vector<Picture> m_pictures;
-    int m_pictureCount = 0;
+    int m_pictureCount = 0;  // pictures written as files
+    int m_pictureNumber = 0; // every picture, for the warnings
+    QStringList m_warnings;
 
     QString m_title;
     int m_defaultLanguage = 0; // \deflang

@@ -21,7 +21,7 @@ const Table &commands()
         Table t;
         // Destinations whose content is never document text.
         add(t, {u"stylesheet", u"header", u"headerl", u"headerr", u"headerf", u"footer", u"footerl",
-                u"footerr", u"footerf", u"footnote", u"annotation", u"atnid", u"atnauthor", u"atndate", u"atnref",
+                u"footerr", u"footerf", u"annotation", u"atnid", u"atnauthor", u"atndate", u"atnref",
                 u"xe", u"tc", u"tcn", u"txe", u"rxe", u"bkmkstart", u"bkmkend",
                 u"objname", u"revtbl", u"rsidtbl", u"generator", u"filetbl", u"themedata",
                 u"colorschememapping", u"latentstyles", u"datastore", u"xmlnstbl", u"mmathpr", u"pgdsctbl",
@@ -36,6 +36,8 @@ const Table &commands()
         add(t, {u"fonttbl"}, Cmd::FontTable);
         add(t, {u"colortbl"}, Cmd::ColorTable);
         add(t, {u"pict"}, Cmd::Pict);
+        add(t, {u"footnote"}, Cmd::Footnote);
+        add(t, {u"nesttableprops"}, Cmd::NestTableProps);
         add(t, {u"listtext", u"pntext"}, Cmd::ListText);
         add(t, {u"pn"}, Cmd::Pn);
         // Groups whose content is what a reader without the feature should show.
@@ -142,7 +144,9 @@ const Table &commands()
 
         add(t, {u"pngblip"}, Cmd::PngBlip);
         add(t, {u"jpegblip"}, Cmd::JpegBlip);
-        add(t, {u"emfblip", u"wmetafile", u"macpict", u"dibitmap", u"wbitmap", u"pmmetafile"}, Cmd::OtherBlip);
+        add(t, {u"wmetafile"}, Cmd::WmfBlip);
+        add(t, {u"emfblip"}, Cmd::EmfBlip);
+        add(t, {u"macpict", u"dibitmap", u"wbitmap", u"pmmetafile"}, Cmd::OtherBlip);
         add(t, {u"picw"}, Cmd::PicW);
         add(t, {u"pich"}, Cmd::PicH);
         add(t, {u"picwgoal"}, Cmd::PicWGoal);

@@ -10,7 +10,7 @@ namespace RtfCommands {
 enum class Cmd : unsigned char {
     None,
     // destinations: they act only as the first word of their group
-    Rtf, Skip, FontTable, ColorTable, Pict, ListText, Pn, Body, FldRslt, Field, FldInst, Upr, Ud, Object,
+    Rtf, Skip, FontTable, ColorTable, Pict, Footnote, NestTableProps, ListText, Pn, Body, FldRslt, Field, FldInst, Upr, Ud, Object,
     ObjData, ObjClass, Result, Info, Title, ListTable, ListOverrideTable,
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin, DefLang, Lang,
@@ -26,7 +26,7 @@ enum class Cmd : unsigned char {
     List, ListLevel, ListOverride, ListId, LevelNfc, LevelStartAt,
     PnLvlBlt, PnLvlBody, PnLvlCont, PnLvl, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm, PnStart,
     // pictures
-    PngBlip, JpegBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
+    PngBlip, JpegBlip, WmfBlip, EmfBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
 };
 
 struct Entry

@@ -12,12 +12,43 @@ constexpr size_t kMaxDepth = 2000;
 
 } // namespace
 
-bool RtfParser::isRtf(QStringView text)
+namespace {
+
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+char16_t unitOf(char c)
+{
+    return char16_t(uchar(c));
+}
+
+// "{\rtf" after any blanks, for text and for bytes alike.
+template<typename View>
+bool opensRtf(View text)
 {
     qsizetype lead = 0;
-    while (lead < text.size() && text[lead].isSpace())
+    while (lead < text.size() && QChar::isSpace(unitOf(text[lead])))
         ++lead;
-    return text.mid(lead).startsWith(u"{\\rtf");
+    static constexpr char kOpening[] = "{\\rtf";
+    if (text.size() - lead < qsizetype(sizeof kOpening - 1))
+        return false;
+    for (qsizetype i = 0; i < qsizetype(sizeof kOpening - 1); ++i)
+        if (unitOf(text[lead + i]) != char16_t(kOpening[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool RtfParser::isRtf(QStringView text)
+{
+    return opensRtf(text);
+}
+
+bool RtfParser::isRtf(QByteArrayView bytes)
+{
+    return opensRtf(bytes);
 }
 
 void RtfParser::dropRepeatedBullet(QString &rtf)
@@ -47,8 +78,10 @@ void RtfParser::parse(QStringView rtf, bool rawBytes, Handler &handler)
             groupOpen();
             break;
         case RtfToken::GroupClose:
-            if (!groupClose())
+            if (!groupClose()) {
+                m_complete = true;
                 return;
+            }
             break;
         case RtfToken::Word:
             word(RtfCommands::find(t.name), t.hasParam, t.param);
@@ -166,6 +199,8 @@ void RtfParser::openDestination(Cmd cmd)
         m_colour = RtfColour{};
         break;
     case Cmd::Pict: g.dest = textOr(RtfDest::Picture); break;
+    case Cmd::Footnote: g.dest = textOr(RtfDest::Footnote); break;
+    case Cmd::NestTableProps: g.dest = textOr(RtfDest::NestTableProps); break;
     case Cmd::ListText: g.dest = textOr(RtfDest::ListText); break;
     case Cmd::Pn: g.dest = textOr(RtfDest::ListNumbering); break;
     case Cmd::FldInst: g.dest = textOr(RtfDest::FieldInstruction); break;

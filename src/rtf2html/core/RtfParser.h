@@ -3,6 +3,7 @@
 #include "RtfCommands.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -16,6 +17,8 @@ enum class RtfDest : unsigned char {
     FontTable,        // read by the parser itself
     ColorTable,       // read by the parser itself
     Picture,          // \pict: hex digits as characters, \bin data as binary()
+    Footnote,         // \footnote (and endnotes): text of a note, kept apart from the body
+    NestTableProps,   // \nesttableprops: a nested table row's properties and its \nestrow
     ObjectData,       // \objclass and \objdata of an \object: characters undecoded
     ListText,         // the rendered number or bullet of a list item (\listtext, \pntext)
     ListNumbering,    // the old paragraph numbering (\pn)
@@ -85,12 +88,16 @@ public:
     // as they are. Reading stops when the document's group closes.
     void parse(QStringView rtf, bool rawBytes, Handler &handler);
 
-    // True when the text opens an RTF document ("{\rtf" after any blanks).
+    // True when the text opens an RTF document ("{\rtf" after any blanks):
+    // the one test of every reader and of the file panel.
     static bool isRtf(QStringView text);
+    static bool isRtf(QByteArrayView bytes);
     // Old rich-edit controls repeat a bullet and its tab as text after \pard.
     static void dropRepeatedBullet(QString &rtf);
 
     const RtfGroup &group() const { return m_stack.back(); }
+    // After parse(): the document's group was closed (false: the file was cut short).
+    bool complete() const { return m_complete; }
     int depth() const { return int(m_stack.size()) - 1; }
     int documentCodePage() const { return m_docCodePage; }
     int defaultFont() const { return m_defaultFont; }
@@ -118,6 +125,7 @@ private:
     std::vector<RtfGroup> m_stack;
     int m_tooDeep = 0; // groups past the depth limit share their parent's state
     int m_skip = 0;    // fallback characters still to skip after \uN
+    bool m_complete = false;
 
     int m_docCodePage = 1252;
     int m_defaultFont = 0; // \deffN; font 0 when the file names none

@@ -18,6 +18,8 @@ bool RtfPicture::word(Cmd cmd, int p)
     switch (cmd) {
     case Cmd::PngBlip: m_kind = Kind::Png; return true;
     case Cmd::JpegBlip: m_kind = Kind::Jpeg; return true;
+    case Cmd::WmfBlip: m_kind = Kind::Wmf; return true;
+    case Cmd::EmfBlip: m_kind = Kind::Emf; return true;
     case Cmd::OtherBlip: m_kind = Kind::Other; return true;
     case Cmd::PicW: m_w = p; return true;
     case Cmd::PicH: m_h = p; return true;

@@ -11,7 +11,7 @@
 class RtfPicture
 {
 public:
-    enum class Kind : unsigned char { None, Png, Jpeg, Other };
+    enum class Kind : unsigned char { None, Png, Jpeg, Wmf, Emf, Other };
 
     void start() { *this = RtfPicture{}; }
     // Picture words; false when cmd is none.

@@ -56,11 +56,23 @@ bool XToHtml::run(QString text)
     }
     RtfParser::dropRepeatedBullet(text);
     m_parser.parse(text, m_rawBytes, *this);
+    if (!m_parser.complete())
+        m_warnings << QStringLiteral("the document is cut off; the text up to there was converted");
     // A document cut short still gives its text, the last paragraph included.
     flushParagraph();
     if (m_listOpen) {
         m_output += u"</ul>";
         m_listOpen = false;
+    }
+    // The notes follow the text as a numbered list.
+    if (!m_notes.notes().empty()) {
+        m_output += u"<ol>";
+        for (const RtfNotes::Note &note : m_notes.notes()) {
+            m_output += QStringLiteral("<li value=\"%1\">").arg(note.number);
+            HtmlText::appendEscaped(m_output, note.text, HtmlText::Entities::Named);
+            m_output += u"</li>";
+        }
+        m_output += u"</ol>";
     }
     return true;
 }
@@ -73,6 +85,8 @@ void XToHtml::groupOpened()
 void XToHtml::groupClosed(const RtfGroup &closed)
 {
     m_stack.pop_back();
+    if (closed.dest == RtfDest::Footnote && m_parser.group().dest != RtfDest::Footnote)
+        m_notes.closeNote();
     if (m_parser.group().dest != RtfDest::Text)
         return;
     if (closed.dest == RtfDest::Picture) {
@@ -108,6 +122,9 @@ void XToHtml::emitChars(QStringView chars, bool firstBlankAsNbsp)
         return;
     case RtfDest::ListText:
         m_label += chars;
+        return;
+    case RtfDest::Footnote:
+        m_notes.text(chars);
         return;
     default:
         return;
@@ -216,8 +233,15 @@ void XToHtml::control(const RtfCommands::Entry &entry, bool hasParam, int param)
     case Cmd::Pn:
         m_inList = true; // the paragraph is an item of an old-style list
         return;
+    case Cmd::Footnote:
+        m_notes.openNote();
+        return;
     default:
         break;
+    }
+    if (dest == RtfDest::Footnote) {
+        m_notes.word(entry.cmd);
+        return;
     }
     if (dest != RtfDest::Text && dest != RtfDest::ListText && dest != RtfDest::Picture)
         return;
@@ -262,31 +286,16 @@ void XToHtml::control(const RtfCommands::Entry &entry, bool hasParam, int param)
             emitChars(u" ");
         }
         break;
-    case Cmd::Plain:
-        g = Format{};
-        break;
-    case Cmd::Bold: g.bold = !hasParam || param != 0; break;
-    case Cmd::Italic: g.italic = !hasParam || param != 0; break;
-    case Cmd::Underline: g.underline = !hasParam || param != 0; break;
-    case Cmd::UnderlineNone: g.underline = false; break;
-    case Cmd::Font:
-        if (hasParam && m_parser.fonts().contains(param))
-            g.font = param; // a font missing from the table changes nothing
-        break;
-    case Cmd::FontSize:
-        if (hasParam && param > 0)
-            g.size = param;
-        break;
-    case Cmd::Colour: g.colour = hasParam ? param : 0; break;
     case Cmd::PicWGoal: m_picWidth = param; break;
     case Cmd::PicHGoal: m_picHeight = param; break;
     case Cmd::PicW: m_picW = param; break;
     case Cmd::PicH: m_picH = param; break;
     case Cmd::Chftn:
         if (body)
-            emitChars(QString::number(++m_footnote));
+            emitChars(QString::number(m_notes.markInText()));
         break;
     default:
+        g.apply(entry.cmd, hasParam, param, m_parser);
         break;
     }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "RtfCharFormat.h"
+#include "RtfNotes.h"
 #include "RtfParser.h"
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -23,18 +26,12 @@ public:
     QString HTML() const { return m_output; }
     QString errorMessage() const { return m_errorMessage; }
     QString errorDetail() const { return m_errorDetail; }
+    // What was damaged in the input (a cut-off document); the HTML was made.
+    const QStringList &warnings() const { return m_warnings; }
 
 private:
     // Character formatting of a group; the parser keeps the rest of its state.
-    struct Format
-    {
-        bool bold = false;
-        bool italic = false;
-        bool underline = false;
-        int font = -1;
-        int size = 0; // half-points, 0 = not set
-        int colour = 0;
-    };
+    using Format = RtfCharFormat;
 
     struct OpenTag
     {
@@ -69,8 +66,9 @@ private:
 
     int m_picWidth = 0, m_picHeight = 0, m_picW = 0, m_picH = 0;
     QString m_label;
-    int m_footnote = 0;
+    RtfNotes m_notes;
 
     QString m_errorMessage;
     QString m_errorDetail;
+    QStringList m_warnings;
 };

@@ -33,6 +33,20 @@ void DocumentBuilder::build(const QByteArray &rtf)
     }
     finishParagraph(last);
     m_tables.finish();
+    addNotes();
+}
+
+// The text of footnotes and endnotes follows the document, each note a
+// paragraph led by its number.
+void DocumentBuilder::addNotes()
+{
+    bool first = true;
+    for (const RtfNotes::Note &note : m_notes.notes()) {
+        if (!first || m_cursor.block().length() > 1)
+            m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        first = false;
+        m_cursor.insertText(QString::number(note.number) + u' ' + note.text, QTextCharFormat());
+    }
 }
 
 void DocumentBuilder::groupOpened()
@@ -41,9 +55,11 @@ void DocumentBuilder::groupOpened()
     m_stack.last().kind = Kind::None;
 }
 
-void DocumentBuilder::groupClosed(const RtfGroup &)
+void DocumentBuilder::groupClosed(const RtfGroup &closedGroup)
 {
     flushText();
+    if (closedGroup.dest == RtfDest::Footnote && m_parser.group().dest != RtfDest::Footnote)
+        m_notes.closeNote();
     const GroupState closed = m_stack.takeLast();
     GroupState &parent = m_stack.last();
     switch (closed.kind) {
@@ -53,7 +69,7 @@ void DocumentBuilder::groupClosed(const RtfGroup &)
     case Kind::List: m_lists.listClosed(); break;
     case Kind::Field: m_fields.close(); break;
     case Kind::Pict:
-        if (m_parser.group().dest == RtfDest::Text && !parent.hidden) {
+        if (m_parser.group().dest == RtfDest::Text && !parent.chars.hidden) {
             m_tables.enterContext(parent.para.intbl);
             m_picture.insert(m_doc, m_cursor, parent.format);
             if (m_inObject)
@@ -120,6 +136,7 @@ void DocumentBuilder::control(const RtfCommands::Entry &entry, bool hasParam, in
     case Cmd::ObjClass: state.kind = Kind::ObjClass; return;
     case Cmd::ObjData: state.kind = Kind::ObjData; return;
     case Cmd::Pn: state.kind = Kind::Pn; return;
+    case Cmd::Footnote: m_notes.openNote(); return;
     default:
         if (RtfCommands::isDestination(entry.cmd))
             return;
@@ -131,6 +148,7 @@ void DocumentBuilder::control(const RtfCommands::Entry &entry, bool hasParam, in
     case RtfDest::ListNumbering: RtfLists::numberingWord(entry.cmd, p, state.para.numbering); return;
     case RtfDest::Picture: m_picture.word(entry.cmd, p); return;
     case RtfDest::Text: textWord(entry.cmd, hasParam, p); return;
+    case RtfDest::Footnote: m_notes.word(entry.cmd); return;
     default: return;
     }
 }
@@ -153,7 +171,7 @@ bool DocumentBuilder::textWord(Cmd cmd, bool hasParam, int p)
         return true;
     }
     case Cmd::Row: m_tables.rowEnded(); return true;
-    case Cmd::Chftn: addText(QString::number(++m_footnotes)); return true;
+    case Cmd::Chftn: addText(QString::number(m_notes.markInText())); return true;
     default: break;
     }
     return RtfImport::applyCharacterFormat(m_parser, cmd, hasParam, p, state)
@@ -167,6 +185,7 @@ void DocumentBuilder::characters(QStringView chars, bool)
     case RtfDest::ListText: m_lists.listText(chars); return;
     case RtfDest::FieldInstruction: m_fields.instruction(chars); return;
     case RtfDest::Picture: m_picture.hexDigits(chars); return;
+    case RtfDest::Footnote: m_notes.text(chars); return;
     case RtfDest::ObjectData:
         if (m_stack.last().kind == Kind::ObjData)
             m_objData += chars.toLatin1();
@@ -185,7 +204,7 @@ void DocumentBuilder::binary(QStringView data)
 void DocumentBuilder::addText(QStringView chars)
 {
     const GroupState &state = m_stack.last();
-    if (state.hidden)
+    if (state.chars.hidden)
         return;
     if (m_text.isEmpty()) {
         m_textFormat = state.format;

@@ -4,6 +4,7 @@
 #include "ImportState.h"
 #include "ListBuilder.h"
 #include "PictureBuilder.h"
+#include "RtfNotes.h"
 #include "RtfParser.h"
 #include "TableBuilder.h"
 
@@ -40,6 +41,7 @@ private:
     void paragraph();
     void finishParagraph(const RtfImport::Para &para);
     void attachObject();
+    void addNotes();
 
     QTextDocument *m_doc;
     QTextCursor m_cursor;
@@ -49,7 +51,7 @@ private:
     QString m_text; // text waiting to be inserted, all in one format
     QTextCharFormat m_textFormat;
     bool m_textInTable = false;
-    int m_footnotes = 0;
+    RtfNotes m_notes;
 
     ListBuilder m_lists;
     TableBuilder m_tables;

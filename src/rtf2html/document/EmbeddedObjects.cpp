@@ -35,7 +35,7 @@ void put16(QByteArray &out, quint16 v)
     out.append(b, 2);
 }
 
-// A string as old programs store it: Windows-1250 bytes and a NUL.
+// A string as a package object stores it: legacy Windows-1250 bytes and a NUL.
 QByteArray ansi(const QString &text)
 {
     return CodePage::encode(1250, text).bytes + '\0';

@@ -33,10 +33,12 @@ QColor colourAt(const RtfParser &parser, int index)
 
 bool applyCharacterFormat(const RtfParser &parser, Cmd cmd, bool hasParam, int p, GroupState &state)
 {
+    using Changed = RtfCharFormat::Changed;
+    const RtfCharFormat &c = state.chars;
     QTextCharFormat &f = state.format;
-    const bool on = !hasParam || p != 0;
-    switch (cmd) {
-    case Cmd::Plain:
+    switch (state.chars.apply(cmd, hasParam, p, parser)) {
+    case Changed::Nothing: return false;
+    case Changed::All:
         // A hyperlink's result keeps its link whatever formatting it resets.
         if (f.isAnchor()) {
             const QString href = f.anchorHref();
@@ -46,37 +48,34 @@ bool applyCharacterFormat(const RtfParser &parser, Cmd cmd, bool hasParam, int p
         } else {
             f = QTextCharFormat();
         }
-        state.hidden = false;
         applyFont(parser, parser.defaultFont(), f);
         return true;
-    case Cmd::Bold: f.setFontWeight(on ? QFont::Bold : QFont::Normal); return true;
-    case Cmd::Italic: f.setFontItalic(on); return true;
-    case Cmd::Underline: f.setFontUnderline(on); return true;
-    case Cmd::UnderlineNone: f.setFontUnderline(false); return true;
-    case Cmd::Strike: f.setFontStrikeOut(on); return true;
-    case Cmd::Super: f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); return true;
-    case Cmd::Sub: f.setVerticalAlignment(QTextCharFormat::AlignSubScript); return true;
-    case Cmd::NoSuperSub: f.setVerticalAlignment(QTextCharFormat::AlignNormal); return true;
-    case Cmd::FontSize:
-        if (p > 0)
-            f.setFontPointSize(p / 2.0);
+    case Changed::Bold: f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal); return true;
+    case Changed::Italic: f.setFontItalic(c.italic); return true;
+    case Changed::Underline: f.setFontUnderline(c.underline); return true;
+    case Changed::Strike: f.setFontStrikeOut(c.strike); return true;
+    case Changed::Hidden: return true; // hidden text is left out as it arrives
+    case Changed::Script:
+        f.setVerticalAlignment(c.script > 0   ? QTextCharFormat::AlignSuperScript
+                               : c.script < 0 ? QTextCharFormat::AlignSubScript
+                                              : QTextCharFormat::AlignNormal);
         return true;
-    case Cmd::Font: applyFont(parser, p, f); return true;
-    case Cmd::Colour:
-        if (const QColor c = colourAt(parser, p); c.isValid())
-            f.setForeground(c);
+    case Changed::Font: applyFont(parser, c.font, f); return true;
+    case Changed::Size: f.setFontPointSize(c.size / 2.0); return true;
+    case Changed::Colour:
+        if (const QColor colour = colourAt(parser, c.colour); colour.isValid())
+            f.setForeground(colour);
         else
             f.clearForeground();
         return true;
-    case Cmd::Highlight:
-        if (const QColor c = colourAt(parser, p); c.isValid())
-            f.setBackground(c);
+    case Changed::Highlight:
+        if (const QColor colour = colourAt(parser, c.highlight); colour.isValid())
+            f.setBackground(colour);
         else
             f.clearBackground();
         return true;
-    case Cmd::Hidden: state.hidden = on; return true;
-    default: return false;
     }
+    return false;
 }
 
 bool applyParagraphFormat(Cmd cmd, bool hasParam, int p, Para &para)

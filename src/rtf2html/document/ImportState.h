@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RtfCharFormat.h"
 #include "RtfLists.h"
 
 #include <QTextBlockFormat>
@@ -28,7 +29,7 @@ struct GroupState
 
     QTextCharFormat format;
     Para para;
-    bool hidden = false; // \v
+    RtfCharFormat chars; // what the format words said; `format` shows it
     Kind kind = Kind::None;
 };
 

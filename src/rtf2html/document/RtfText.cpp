@@ -41,11 +41,6 @@ void copyImages(const QTextDocument *from, QTextDocument *to)
 
 namespace RtfText {
 
-bool looksLikeRtf(const QByteArray &bytes)
-{
-    return bytes.startsWith("{\\rtf");
-}
-
 void read(const QByteArray &rtf, QTextDocument *document)
 {
     document->clear();

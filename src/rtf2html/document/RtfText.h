@@ -11,7 +11,6 @@ class QTextDocument;
 // document back as RTF 1.x with \uN escapes and a Windows-1250 fallback.
 namespace RtfText {
 
-bool looksLikeRtf(const QByteArray &bytes);
 // Replaces the document's content.
 void read(const QByteArray &rtf, QTextDocument *document);
 QByteArray write(const QTextDocument *document);

@@ -1,7 +1,7 @@
 #include "LinkLists.h"
 
 #include "AppPaths.h"
-#include "CodePage.h"
+#include "TextFile.h"
 
 #include "FileErrors.h"
 
@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -17,27 +16,9 @@ namespace LinkLists {
 
 namespace {
 
-ListText decodeList(QByteArray bytes)
-{
-    ListText list;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        bytes.remove(0, 3);
-        list.bom = true;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    list.text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        list.text = CodePage::decode(1250, bytes);
-        list.windows1250 = true;
-        list.bom = false;
-    }
-    list.crlf = bytes.contains("\r\n");
-    return list;
-}
-
 QString decode(const QByteArray &bytes)
 {
-    return decodeList(bytes).text;
+    return TextFile::decodeText(bytes);
 }
 
 } // namespace
@@ -78,26 +59,18 @@ std::optional<ListText> readText(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    ListText list = decodeList(file.readAll());
-    list.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    list.text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return list;
+    DecodedText decoded = TextFile::decode(file.readAll());
+    return ListText{std::move(decoded.text), decoded.format};
 }
 
 QString writeText(const QString &path, const ListText &list)
 {
-    QString text = list.text;
-    if (list.crlf)
-        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QByteArray bytes;
-    const CodePage::Encoded legacy = list.windows1250 ? CodePage::encode(1250, text) : CodePage::Encoded{};
-    if (list.windows1250 && legacy.fits()) {
-        bytes = legacy.bytes;
-    } else {
-        bytes = text.toUtf8();
-        if (list.bom)
-            bytes.prepend("\xEF\xBB\xBF");
-    }
+    // A text Windows-1250 cannot hold goes out as UTF-8, which every reader
+    // of the lists takes.
+    TextFormat format = list.format;
+    if (!TextFile::fits(list.text, format))
+        format.encoding = TextFile::utf8Of(format.encoding);
+    const QByteArray bytes = TextFile::encode(list.text, format);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

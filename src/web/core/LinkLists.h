@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +18,8 @@ namespace LinkLists {
 QString fileOf(const QString &protocol);
 
 // A list's lines, each unchanged (an empty line is an empty item; a last line
-// break ends the last line). Read as UTF-8 when the bytes are valid UTF-8,
-// else as Windows-1250. Nothing when the file is missing or unreadable.
+// break ends the last line). Read by the one text rule (TextFile). Nothing
+// when the file is missing or unreadable.
 std::optional<QStringList> read(const QString &path);
 
 // A list file as the options dialog edits it: the whole text with '\n' line
@@ -25,9 +27,7 @@ std::optional<QStringList> read(const QString &path);
 struct ListText
 {
     QString text;
-    bool windows1250 = false; // else UTF-8
-    bool bom = false;
-    bool crlf = false;
+    TextFormat format;
 };
 
 // Nothing when the file is missing or unreadable.

@@ -45,7 +45,7 @@ bool StyleSheetFile::save(const QString &path, const QString &text)
                                                          Prompts::Buttons::YesNo, Prompts::Icon::Question);
         if (answer != Prompts::Answer::Yes)
             return false;
-        format.encoding = TextFormat::Encoding::Utf8;
+        format.encoding = TextFile::utf8Of(format.encoding);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

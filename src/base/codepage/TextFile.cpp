@@ -114,23 +114,53 @@ QByteArray applyBreaks(QByteArray bytes, TextFormat::LineEnding ending)
 
 namespace TextFile {
 
+namespace {
+
+bool hasBom(TextFormat::Encoding encoding)
+{
+    return encoding == TextFormat::Encoding::Utf8Bom || encoding == TextFormat::Encoding::Windows1250Bom;
+}
+
+bool isLegacy(TextFormat::Encoding encoding)
+{
+    return encoding == TextFormat::Encoding::Windows1250 || encoding == TextFormat::Encoding::Windows1250Bom;
+}
+
+} // namespace
+
+TextFormat::Encoding decodeText(QByteArrayView bytes, QString &text)
+{
+    const bool bom = bytes.startsWith(kUtf8Bom);
+    const QByteArrayView body = bom ? bytes.sliced(3) : bytes;
+    if (decodeUtf8(body, text))
+        return bom ? TextFormat::Encoding::Utf8Bom : TextFormat::Encoding::Utf8;
+    text = CodePage::decode(kWindows1250, body);
+    return bom ? TextFormat::Encoding::Windows1250Bom : TextFormat::Encoding::Windows1250;
+}
+
+CodePage::Encoded encodeText(QStringView text, TextFormat::Encoding encoding)
+{
+    CodePage::Encoded encoded;
+    if (isLegacy(encoding))
+        encoded = CodePage::encode(kWindows1250, text);
+    else
+        encoded.bytes = text.toUtf8();
+    if (hasBom(encoding))
+        encoded.bytes.prepend(kUtf8Bom);
+    return encoded;
+}
+
+TextFormat::Encoding utf8Of(TextFormat::Encoding encoding)
+{
+    return hasBom(encoding) ? TextFormat::Encoding::Utf8Bom : TextFormat::Encoding::Utf8;
+}
+
 DecodedText decode(const QByteArray &bytes)
 {
     DecodedText result;
     result.binary = bytes.contains('\0');
-
-    const bool hasBom = bytes.startsWith(kUtf8Bom);
-    const QByteArrayView body = hasBom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-
     QString text;
-    if (decodeUtf8(body, text)) {
-        result.format.encoding = hasBom ? TextFormat::Encoding::Utf8Bom : TextFormat::Encoding::Utf8;
-    } else {
-        // The whole file, BOM bytes included, so it saves back unchanged.
-        text = CodePage::decode(kWindows1250, bytes);
-        result.format.encoding = TextFormat::Encoding::Windows1250;
-    }
-
+    result.format.encoding = decodeText(bytes, text);
     result.format.lineEnding = normaliseBreaks(text);
     result.text = std::move(text);
     return result;
@@ -138,20 +168,14 @@ DecodedText decode(const QByteArray &bytes)
 
 QByteArray encode(const QString &text, const TextFormat &format)
 {
-    switch (format.encoding) {
-    case TextFormat::Encoding::Utf8:
-        return applyBreaks(text.toUtf8(), format.lineEnding);
-    case TextFormat::Encoding::Utf8Bom:
-        return kUtf8Bom + applyBreaks(text.toUtf8(), format.lineEnding);
-    case TextFormat::Encoding::Windows1250:
-        return applyBreaks(CodePage::encode(kWindows1250, text).bytes, format.lineEnding);
-    }
-    return {};
+    // Breaks go in after encoding: neither encoding uses 0x0A or 0x0D for
+    // anything else, and the byte-order mark holds neither.
+    return applyBreaks(encodeText(text, format.encoding).bytes, format.lineEnding);
 }
 
 qsizetype firstUnfit(const QString &text, const TextFormat &format)
 {
-    if (format.encoding != TextFormat::Encoding::Windows1250)
+    if (!isLegacy(format.encoding))
         return -1; // UTF-8 holds every character
     return CodePage::firstUnfit(kWindows1250, text);
 }
