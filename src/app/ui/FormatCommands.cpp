@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
+#include "ElementWriter.h"
 #include "InsertionLayer.h"
 #include "RichTextSink.h"
 #include "UndoHistory.h"
@@ -310,6 +311,21 @@ void FormatCommands::webFormat(Key key)
     const QString selection = m_layer.gSelText();
     const bool open = m_state.open[key];
 
+    // Every tag goes through the element writer: what the user typed into the
+    // font combos is an attribute value, written as it is.
+    const auto startTag = [&](const Element &element, const QString &before = QString()) {
+        QList<Piece> pieces;
+        appendPiece(pieces, PieceStyle::Plain, before);
+        for (const Piece &piece : ElementWriter::head(element))
+            appendPiece(pieces, piece.style, piece.text);
+        m_layer.writePieces(sink, pieces);
+    };
+    const auto endTag = [&](const QString &tag, const QString &after = QString()) {
+        QList<Piece> pieces = ElementWriter::end(tag);
+        appendPiece(pieces, PieceStyle::Plain, after);
+        m_layer.writePieces(sink, pieces);
+    };
+
     if (key == FormatState::Ok) {
         const QString name = m_fontName->currentText();
         const QString size = m_fontSize->currentText();
@@ -318,7 +334,7 @@ void FormatCommands::webFormat(Key key)
                             + QStringLiteral("pt;");
             if (!name.isEmpty())
                 style += QStringLiteral(" font-family: ") + name + QLatin1Char(';');
-            m_layer.write(sink, QStringLiteral("<SPAN STYLE=\"") + style + QStringLiteral("\">"));
+            startTag({QStringLiteral("SPAN"), {{QStringLiteral("STYLE"), style}}, {}, false});
             if (!name.isEmpty())
                 text.setSelFontName(name);
             if (const double points = size.toDouble(); points > 0)
@@ -330,16 +346,17 @@ void FormatCommands::webFormat(Key key)
             text.setSelColor(Qt::black);
             if (!name.isEmpty())
                 text.setSelFontName(editor.fontName);
-            m_layer.write(sink, QStringLiteral("</SPAN>"));
+            endTag(QStringLiteral("SPAN"));
         }
     } else if (key == FormatState::Left || key == FormatState::Center || key == FormatState::Right) {
         const int alignment = key == FormatState::Left ? 0 : key == FormatState::Right ? 1 : 2;
         if (!open) {
-            m_layer.write(sink, QStringLiteral("\n<P ALIGN=\"") + QLatin1String(kAlignValues[alignment]) + QStringLiteral("\">"));
+            startTag({QStringLiteral("P"), {{QStringLiteral("ALIGN"), QLatin1String(kAlignValues[alignment])}}, {}, false},
+                     QStringLiteral("\n"));
             text.setSelAlignment(RichTextBox::Alignment(alignment));
             text.setSelText(selection);
         } else {
-            m_layer.write(sink, QStringLiteral("</P>\n"));
+            endTag(QStringLiteral("P"), QStringLiteral("\n"));
             text.setSelAlignment(RichTextBox::Alignment::Left);
         }
     } else {
@@ -356,14 +373,14 @@ void FormatCommands::webFormat(Key key)
                     applyAttribute(doc, b.key, true);
         };
         if (!open) {
-            m_layer.write(sink, QLatin1Char('<') + tag + QLatin1Char('>'));
+            startTag({tag, {}, {}, false});
             applyAttribute(doc, key, true);
             othersOn();
             text.setSelText(selection);
         } else {
             if (!colour || key != FormatState::Bold)
                 applyAttribute(doc, key, false);
-            m_layer.write(sink, QStringLiteral("</") + tag + QLatin1Char('>'));
+            endTag(tag);
             othersOn();
         }
     }
