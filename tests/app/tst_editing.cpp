@@ -301,6 +301,34 @@ private slots:
         QCOMPARE(other->rtbText()->text(), QStringLiteral("</P>\n"));
     }
 
+    // What the user types into the size box is an attribute value, written as
+    // typed (no "{S}" taken for the selection), coloured as every inserted tag
+    // is, and the whole click is one step of the history.
+    void webModeFontBoxesAreAttributeValues()
+    {
+        start("[Application]\nTypeWorks=1\n");
+        f->context->shell.colorcode = true;
+        f->window->cobFontName()->setCurrentIndex(-1);
+        f->window->cobFontName()->setEditText(QString());
+        f->window->cobFontSize()->setEditText(QStringLiteral("{S}"));
+        box->setText(QStringLiteral("word"));
+        box->select(0, 4);
+        f->window->button(f->window->tobFormat(), "ok")->trigger();
+        const QString head = QStringLiteral("<SPAN STYLE=\"color: #000000; font-size: {S}pt;\">");
+        QCOMPARE(box->text(), head + QStringLiteral("word"));
+        const EditorSettings &colors = f->context->editor;
+        box->select(1, 1);
+        QCOMPARE(box->selColor(), std::optional(colors.color(ColorCode::HTMLTag)));
+        box->select(6, 1);
+        QCOMPARE(box->selColor(), std::optional(colors.color(ColorCode::HTMLAttribute)));
+        box->select(13, 1);
+        QCOMPARE(box->selColor(), std::optional(colors.color(ColorCode::HTMLValue)));
+        box->select(int(head.size()) - 1, 1);
+        QCOMPARE(box->selColor(), std::optional(QColor(Qt::black)));
+        box->document()->undo();
+        QCOMPARE(box->text(), QStringLiteral("word"));
+    }
+
     void swatchesAndColourDialog()
     {
         start();

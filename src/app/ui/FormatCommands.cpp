@@ -6,6 +6,7 @@
 #include "ShellState.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
+#include "ElementWriter.h"
 #include "InsertionLayer.h"
 #include "RichTextSink.h"
 #include "UndoHistory.h"
@@ -53,34 +54,68 @@ FormatCommands::FormatCommands(ActiveDocument &active, FormatState &state, const
     m_swatchCurrent->installEventFilter(this);
     m_swatchReserve->installEventFilter(this);
 
+    using C = Command;
+    using E = Enable;
+    using M = MenuId;
+    using B = BarId;
+    using K = Checked;
     const bool &web = shell.webdoc;
     CommandRegistry &c = commands;
     const auto attribute = [this, &web](Key key) {
         return [this, &web, key] { web ? webFormat(key) : toggle(key); };
     };
-    c.setHandler(Command::Bold, attribute(FormatState::Bold));
-    c.setHandler(Command::Italic, attribute(FormatState::Italic));
-    c.setHandler(Command::Underline, attribute(FormatState::Underline));
-    c.setHandler(Command::Strike, attribute(FormatState::Strike));
-    c.setHandler(Command::AlignLeft, [this, &web] { web ? webFormat(FormatState::Left) : align(0); });
-    c.setHandler(Command::AlignCenter, [this, &web] { web ? webFormat(FormatState::Center) : align(2); });
-    c.setHandler(Command::AlignRight, [this, &web] { web ? webFormat(FormatState::Right) : align(1); });
-    c.setHandler(Command::Bullets, [this, &web] {
-        if (!web) {
-            bullet();
-            return;
-        }
-        // In web mode the button opens the list dialog and does not stay pressed.
-        setPressed(FormatState::Bullets, false);
-        if (m_openList && m_active.get())
-            m_openList();
-    });
-    c.setHandler(Command::FontColor, [this, &web] { web ? colorPick() : formatColor(); });
-    c.setHandler(Command::Font, [this] { fontDialog(); });
-    c.setHandler(Command::ApplyFont, [this, &web] {
-        if (web)
-            webFormat(FormatState::Ok);
-    });
+    c.add(C::FontColor, E::Always, [this, &web] { web ? colorPick() : formatColor(); })
+        .menu({M::Format, "mFocolor", "&Barva písma..."})
+        .button({B::Format, "color", "Barva písma", "format-text-color"});
+    c.add(C::Font, E::Always, [this] { fontDialog(); })
+        .menu({M::Format, "mFfont", "&Písmo...", "Ctrl+D"});
+    c.add(C::Bold, E::Always, attribute(FormatState::Bold))
+        .checks(K::FormatBold)
+        .menu({M::Format, "mFobold", "&Tučné", "Ctrl+B"})
+        .button({B::Format, "bold", "Tučné písmo (Ctrl+B)", "format-text-bold"});
+    c.add(C::Italic, E::Always, attribute(FormatState::Italic))
+        .checks(K::FormatItalic)
+        .menu({M::Format, "mFoitalic", "&Kurzíva", "Ctrl+I"})
+        .button({B::Format, "italic", "Nakloněné písmo (Ctrl+I)", "format-text-italic"});
+    c.add(C::Underline, E::Always, attribute(FormatState::Underline))
+        .checks(K::FormatUnderline)
+        .menu({M::Format, "mFounderline", "P&odtržené", "Ctrl+U"})
+        .button({B::Format, "underline", "Podtržené písmo (Ctrl+U)", "format-text-underline"});
+    c.add(C::Strike, E::Always, attribute(FormatState::Strike))
+        .checks(K::FormatStrike)
+        .menu({M::Format, "mFostrike", "Přeš&krtnuté", "Ctrl+Q"})
+        .button({B::Format, "strike", "Přeškrtnuté písmo", "format-text-strikethrough"});
+    c.add(C::AlignLeft, E::Always, [this, &web] { web ? webFormat(FormatState::Left) : align(0); })
+        .checks(K::FormatLeft)
+        .menu({M::Format, "mFoleft", "Zarovnat v&levo", "Ctrl+L"})
+        .button({B::Format, "left", "Zarovnání vlevo (Ctrl+L)", "format-justify-left"});
+    c.add(C::AlignCenter, E::Always, [this, &web] { web ? webFormat(FormatState::Center) : align(2); })
+        .checks(K::FormatCenter)
+        .menu({M::Format, "mFocenter", "Zarovnat na &střed", "Ctrl+E"})
+        .button({B::Format, "center", "Zarovnání nastřed (Ctrl+E)", "format-justify-center"});
+    c.add(C::AlignRight, E::Always, [this, &web] { web ? webFormat(FormatState::Right) : align(1); })
+        .checks(K::FormatRight)
+        .menu({M::Format, "mForight", "Zarovnat v&pravo", "Ctrl+R"})
+        .button({B::Format, "right", "Zarovnání vpravo (Ctrl+R)", "format-justify-right"});
+    c.add(C::Bullets, E::Always, [this, &web] {
+            if (!web) {
+                bullet();
+                return;
+            }
+            // In web mode the button opens the list dialog and does not stay pressed.
+            setPressed(FormatState::Bullets, false);
+            if (m_openList && m_active.get())
+                m_openList();
+        })
+        .checks(K::FormatBullets)
+        .menu({M::Format, "mFobullets", "&Odrážky"})
+        .button({B::Format, "bullets", "Odrážka", "format-list-unordered"});
+    c.add(C::ApplyFont, E::WebMode, [this, &web] {
+            if (web)
+                webFormat(FormatState::Ok);
+        })
+        .checks(K::FormatOk)
+        .button({B::Format, "ok", "Použít písmo", "dialog-ok-apply"});
 
     connect(m_fontName, &QComboBox::textActivated, this, [this] { fontChosen(true); });
     connect(m_fontSize, &QComboBox::textActivated, this, [this] { fontChosen(false); });
@@ -281,6 +316,21 @@ void FormatCommands::webFormat(Key key)
     const QString selection = m_layer.gSelText();
     const bool open = m_state.open[key];
 
+    // Every tag goes through the element writer: what the user typed into the
+    // font combos is an attribute value, written as it is.
+    const auto startTag = [&](const Element &element, const QString &before = QString()) {
+        QList<Piece> pieces;
+        appendPiece(pieces, PieceStyle::Plain, before);
+        for (const Piece &piece : ElementWriter::head(element))
+            appendPiece(pieces, piece.style, piece.text);
+        m_layer.writePieces(sink, pieces);
+    };
+    const auto endTag = [&](const QString &tag, const QString &after = QString()) {
+        QList<Piece> pieces = ElementWriter::end(tag);
+        appendPiece(pieces, PieceStyle::Plain, after);
+        m_layer.writePieces(sink, pieces);
+    };
+
     if (key == FormatState::Ok) {
         const QString name = m_fontName->currentText();
         const QString size = m_fontSize->currentText();
@@ -289,7 +339,7 @@ void FormatCommands::webFormat(Key key)
                             + QStringLiteral("pt;");
             if (!name.isEmpty())
                 style += QStringLiteral(" font-family: ") + name + QLatin1Char(';');
-            m_layer.write(sink, QStringLiteral("<SPAN STYLE=\"") + style + QStringLiteral("\">"));
+            startTag({QStringLiteral("SPAN"), {{QStringLiteral("STYLE"), style}}, {}, false});
             if (!name.isEmpty())
                 text.setSelFontName(name);
             if (const double points = size.toDouble(); points > 0)
@@ -301,16 +351,17 @@ void FormatCommands::webFormat(Key key)
             text.setSelColor(Qt::black);
             if (!name.isEmpty())
                 text.setSelFontName(editor.fontName);
-            m_layer.write(sink, QStringLiteral("</SPAN>"));
+            endTag(QStringLiteral("SPAN"));
         }
     } else if (key == FormatState::Left || key == FormatState::Center || key == FormatState::Right) {
         const int alignment = key == FormatState::Left ? 0 : key == FormatState::Right ? 1 : 2;
         if (!open) {
-            m_layer.write(sink, QStringLiteral("\n<P ALIGN=\"") + QLatin1String(kAlignValues[alignment]) + QStringLiteral("\">"));
+            startTag({QStringLiteral("P"), {{QStringLiteral("ALIGN"), QLatin1String(kAlignValues[alignment])}}, {}, false},
+                     QStringLiteral("\n"));
             text.setSelAlignment(RichTextBox::Alignment(alignment));
             text.setSelText(selection);
         } else {
-            m_layer.write(sink, QStringLiteral("</P>\n"));
+            endTag(QStringLiteral("P"), QStringLiteral("\n"));
             text.setSelAlignment(RichTextBox::Alignment::Left);
         }
     } else {
@@ -327,14 +378,14 @@ void FormatCommands::webFormat(Key key)
                     applyAttribute(doc, b.key, true);
         };
         if (!open) {
-            m_layer.write(sink, QLatin1Char('<') + tag + QLatin1Char('>'));
+            startTag({tag, {}, {}, false});
             applyAttribute(doc, key, true);
             othersOn();
             text.setSelText(selection);
         } else {
             if (!colour || key != FormatState::Bold)
                 applyAttribute(doc, key, false);
-            m_layer.write(sink, QStringLiteral("</") + tag + QLatin1Char('>'));
+            endTag(tag);
             othersOn();
         }
     }

@@ -1,5 +1,6 @@
 #include "WebStandards.h"
 
+#include "ElementWriter.h"
 #include "TextFile.h"
 
 namespace WebStandards {
@@ -127,7 +128,50 @@ struct Writer
     void tag(const QString &text) { put(text, C::HTMLTag, true); }
     void plain(const QString &text) { put(text, std::nullopt, false); }
     void tagEnd() { plain(QStringLiteral(">")); }
+    // Markup the element writer made, each piece in the look of its kind.
+    void pieces(const QList<Piece> &pieces)
+    {
+        for (const Piece &piece : pieces) {
+            switch (piece.style) {
+            case PieceStyle::Tag: tag(piece.text); break;
+            case PieceStyle::Attribute: put(piece.text, C::HTMLAttribute, true); break;
+            case PieceStyle::Value: put(piece.text, C::HTMLValue, true); break;
+            case PieceStyle::Comment: put(piece.text, C::Comment, true); break;
+            default: plain(piece.text); break;
+            }
+        }
+    }
 };
+
+// The elements of the lists: a tag alone, a tag around the selection, and the
+// STYLE and SCRIPT start tags with their attributes.
+Element single(const QString &tag)
+{
+    return {tag, {}, {}, false};
+}
+
+Element paired(const QString &tag)
+{
+    return {tag, {}, {}, true};
+}
+
+Element blockStart(bool style)
+{
+    if (style)
+        return {QStringLiteral("STYLE"), {{QStringLiteral("TYPE"), QStringLiteral("text/css")}}, {}, false};
+    return {QStringLiteral("SCRIPT"),
+            {{QStringLiteral("LANGUAGE"), QStringLiteral("javascript")}, {QStringLiteral("TYPE"), QStringLiteral("text/javascript")}},
+            {},
+            false};
+}
+
+QString textOf(const QList<Piece> &pieces)
+{
+    QString all;
+    for (const Piece &piece : pieces)
+        all += piece.text;
+    return all;
+}
 
 QString plainText(const QString &code, const QString &c, const QString &s)
 {
@@ -141,8 +185,11 @@ QString plainText(const QString &code, const QString &c, const QString &s)
     for (const char *value : {"ad", "ae", "af", "be", "bg", "bh", "cf", "ef"})
         if (code == QLatin1String(value))
             return c;
-    if (code == u"ba")
-        return QStringLiteral("<STYLE TYPE=\"text/css\"><!--") + nl + s + nl + QStringLiteral("//--></STYLE>");
+    if (code == u"ba" || code == u"da") {
+        const bool style = code == u"ba";
+        return textOf(ElementWriter::head(blockStart(style))) + QStringLiteral("<!--") + nl + s + nl + QStringLiteral("//-->")
+               + textOf(ElementWriter::end(blockStart(style).tag));
+    }
     if (code == u"bb" || code == u"db")
         return QStringLiteral("/* ") + s + QStringLiteral(" */");
     if (code == u"bc")
@@ -152,16 +199,13 @@ QString plainText(const QString &code, const QString &c, const QString &s)
     if (code == u"ca")
         return QStringLiteral("<!-- ") + s + QStringLiteral("-->");
     if (code == u"cb")
-        return QLatin1Char('<') + c + QLatin1Char('>');
+        return textOf(ElementWriter::head(single(c)));
     if (code == u"cc" || code == u"xe")
         return QLatin1Char(' ') + c;
     if (code == u"cd")
-        return QLatin1Char('<') + c + QLatin1Char('>') + s + QStringLiteral("</") + c + QLatin1Char('>');
+        return textOf(ElementWriter::pieces(paired(c), s));
     if (code == u"ce")
         return QLatin1Char(' ') + c + QStringLiteral("\"\"");
-    if (code == u"da")
-        return QStringLiteral("<SCRIPT LANGUAGE=\"javascript\" TYPE=\"text/javascript\"><!--") + nl + s + nl
-               + QStringLiteral("//--></SCRIPT>");
     if (code == u"ea")
         return c + nl + nl + QStringLiteral("?>");
     if (code == u"ec" || code == u"ed")
@@ -193,14 +237,9 @@ QList<Run> colouredRuns(const QString &code, const QString &c, const QString &s)
         w.tag(nl + nl + QStringLiteral("?"));
         w.tagEnd();
     } else if (code == u"cb") {
-        w.tag(QLatin1Char('<') + c);
-        w.tagEnd();
+        w.pieces(ElementWriter::head(single(c)));
     } else if (code == u"cd") {
-        w.tag(QLatin1Char('<') + c);
-        w.tagEnd();
-        w.plain(s);
-        w.tag(QStringLiteral("</") + c);
-        w.tagEnd();
+        w.pieces(ElementWriter::pieces(paired(c), s));
     } else if (code == u"ac" || code == u"eb") {
         w.put(c + s, C::Comment, true);
         w.plain(nl);
@@ -240,21 +279,10 @@ QList<Run> colouredRuns(const QString &code, const QString &c, const QString &s)
     } else if (code == u"cf") {
         w.put(c, C::HTMLValue, true);
     } else if (code == u"ba" || code == u"da") {
-        const bool style = code == u"ba";
-        w.tag(style ? QStringLiteral("<STYLE") : QStringLiteral("<SCRIPT"));
-        if (style) {
-            w.put(QStringLiteral(" TYPE="), C::HTMLAttribute, true);
-            w.put(QStringLiteral("\"text/css\""), C::HTMLValue, true);
-        } else {
-            w.put(QStringLiteral(" LANGUAGE="), C::HTMLAttribute, true);
-            w.put(QStringLiteral("\"javascript\""), C::HTMLValue, true);
-            w.put(QStringLiteral(" TYPE="), C::HTMLAttribute, true);
-            w.put(QStringLiteral("\"text/javascript\""), C::HTMLValue, true);
-        }
-        w.tagEnd();
+        const Element start = blockStart(code == u"ba");
+        w.pieces(ElementWriter::head(start));
         commentBlock(w, s);
-        w.tag(style ? QStringLiteral("</STYLE") : QStringLiteral("</SCRIPT"));
-        w.tagEnd();
+        w.pieces(ElementWriter::end(start.tag));
     }
     return w.runs;
 }

@@ -18,18 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// One step of the document's history for the whole insertion.
-struct Step
-{
-    TextSink &sink;
-    explicit Step(TextSink &s) : sink(s) { sink.beginStep(); }
-    ~Step() { sink.endStep(); }
-};
-
-} // namespace
-
 WebManualPanel::WebManualPanel(const PanelServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
@@ -176,20 +164,15 @@ void WebManualPanel::insertCell(int row, int column)
     layer.saveSelection(sink);
     const WebStandards::Insertion insertion = WebStandards::insertion(
         code->text(), cell->data(Qt::UserRole).toString(), layer.gSelText(), m_services.context.shell.colorcode);
+    // Through the insertion layer, as every web command writes: one step of
+    // the history, each run in its look when colour coding is on.
     if (!insertion.runs.isEmpty()) {
-        Step step(sink);
-        if (!insertion.styled) {
-            sink.insertText(insertion.text());
-        } else {
-            if (sink.hasSelection())
-                sink.insertText(QString());
-            const EditorSettings &colors = m_services.context.editor;
-            for (const WebStandards::Run &run : insertion.runs) {
-                sink.setStyle(run.color ? colors.color(*run.color) : QColor(Qt::black), run.bold);
-                if (!run.text.isEmpty())
-                    sink.insertText(run.text);
-            }
-        }
+        const EditorSettings &colors = m_services.context.editor;
+        QList<InsertionLayer::LookedText> runs;
+        runs.reserve(insertion.runs.size());
+        for (const WebStandards::Run &run : insertion.runs)
+            runs.append({run.text, run.color ? colors.color(*run.color) : QColor(Qt::black), run.bold});
+        layer.writeLooked(sink, runs);
     }
     doc->rtbText()->setFocus();
 }

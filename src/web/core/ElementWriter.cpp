@@ -51,17 +51,22 @@ QList<Piece> pieces(const Element &element, const QString &selection)
     QList<Piece> out = head(element);
     if (!element.paired)
         return out;
-    const auto tag = [&out](const QString &opening) {
-        appendPiece(out, PieceStyle::Tag, opening);
-        appendPiece(out, PieceStyle::Plain, QStringLiteral(">"));
+    const auto tag = [&out](const QList<Piece> &pieces) {
+        for (const Piece &piece : pieces)
+            appendPiece(out, piece.style, piece.text);
     };
     for (const QString &inner : element.inner)
-        tag(QLatin1Char('<') + inner);
+        tag({{PieceStyle::Tag, QLatin1Char('<') + inner}, {PieceStyle::Plain, QStringLiteral(">")}});
     appendPiece(out, PieceStyle::Plain, element.around + selection + element.around);
     for (auto it = element.inner.crbegin(); it != element.inner.crend(); ++it)
-        tag(QStringLiteral("</") + *it);
-    tag(QStringLiteral("</") + element.tag);
+        tag(end(*it));
+    tag(end(element.tag));
     return out;
+}
+
+QList<Piece> end(const QString &tag)
+{
+    return {{PieceStyle::Tag, QStringLiteral("</") + tag}, {PieceStyle::Plain, QStringLiteral(">")}};
 }
 
 Element font(const QFont &font, const QColor &color, const QLocale &locale)

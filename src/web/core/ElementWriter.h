@@ -64,6 +64,9 @@ QList<Piece> head(const Element &element);
 // tags, each "</TAG" in tag style and its ">" plain.
 QList<Piece> pieces(const Element &element, const QString &selection);
 
+// The closing tag alone: "</TAG" in tag style, ">" plain.
+QList<Piece> end(const QString &tag);
+
 // The FONT element of the font chooser: colour (unless black), face and size,
 // and B, I, STRIKE, U for the font's effects.
 Element font(const QFont &font, const QColor &color, const QLocale &locale);

@@ -189,6 +189,9 @@ void InsertionLayer::writeLooked(TextSink &text, const QList<LookedText> &runs)
             joined.append(run);
     }
     text.insertRuns(joined);
+    // A last look with no text is the look of what is typed next.
+    if (!runs.isEmpty() && runs.last().text.isEmpty())
+        text.setStyle(runs.last().color, runs.last().bold);
 }
 
 QList<Piece> InsertionLayer::headEnd(const QString &before)

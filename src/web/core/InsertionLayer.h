@@ -47,7 +47,8 @@ public:
     // The looks pieces have with colour coding on.
     QList<LookedText> looksOf(const QList<Piece> &pieces) const;
     // Runs of text in place of the selection, as one step: with colour coding
-    // on each in its look, with it off all of them in one write.
+    // on each in its look, with it off all of them in one write. A last run
+    // with no text leaves its look for what is typed next.
     void writeLooked(TextSink &text, const QList<LookedText> &runs);
 
     void ccTagStyle(TextSink &text) const;
