@@ -27,6 +27,7 @@
 #include "StyleTools.h"
 #include "Twips.h"
 #include "UndoHistory.h"
+#include "WindowArrangement.h"
 #include "WebAssistant.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
@@ -249,7 +250,7 @@ void MainWindow::registerCommands()
     c.setHandler(Command::PanelWebStandard, [this] { showLeftPage(3); });
     c.setHandler(Command::PanelPlain, [this] { togglePlainPanel(); });
 
-    c.setHandler(Command::Cascade, [this] { m_mdi->cascadeSubWindows(); });
+    c.setHandler(Command::Cascade, [this] { WindowArrangement::cascade(*m_mdi); });
     c.setHandler(Command::TileStacked, [this] { tile(true); });
     c.setHandler(Command::TileSideBySide, [this] { tile(false); });
     c.setHandler(Command::ArrangeIcons, [this] { arrangeIcons(); });

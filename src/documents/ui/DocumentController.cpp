@@ -6,6 +6,7 @@
 #include "DocumentRules.h"
 #include "JournalWriter.h"
 #include "RecoveryJournal.h"
+#include "WindowArrangement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,6 +195,7 @@ DocWindow *DocumentController::docNew()
     doc->setTextMode(!state.webdoc);
 
     m_active.announceCreated(doc);
+    const QMdiSubWindow *previous = m_area.currentSubWindow();
     QMdiSubWindow *sub = m_area.addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("frmDocFrame"));
@@ -206,9 +208,8 @@ DocWindow *DocumentController::docNew()
             action->setShortcuts({});
 
     const int stateNumber = SettingValue::toInteger<int>(readSetting(m_context.ini, SettingKeys::DocWindowState)).value_or(0);
-    // A normal window gets two thirds of the free area, so its text is usable at once.
-    const QSize area = m_area.viewport()->size();
-    sub->resize(std::max(area.width() * 2 / 3, 400), std::max(area.height() * 2 / 3, 300));
+    // A normal window takes the free area, the next ones follow it one title bar on.
+    WindowArrangement::placeNew(m_area, *sub, previous);
     if (stateNumber == 2)
         sub->showMaximized();
     else if (stateNumber == 1)
