@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -176,6 +177,24 @@ private slots:
         QTest::keyClicks(doc->rtbText()->view(), "<B");
         doc->rtbText()->select(0, 1);
         QCOMPARE(doc->rtbText()->selColor(), std::optional(red));
+    }
+
+    // Every sample is drawn as the code it shows ("<HTML>" too), in its colour.
+    void colourSamplesShowTheirCode()
+    {
+        open();
+        const QList<QLabel *> samples = dialog->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblSample")));
+        QCOMPARE(samples.size(), 9);
+        for (QLabel *sample : samples) {
+            QVERIFY2(sample->textFormat() == Qt::PlainText, qPrintable(sample->text()));
+            const QImage shown = sample->grab().toImage();
+            const QColor ink = sample->palette().color(QPalette::WindowText);
+            bool inked = false;
+            for (int y = 0; y < shown.height() && !inked; ++y)
+                for (int x = 0; x < shown.width() && !inked; ++x)
+                    inked = shown.pixelColor(x, y) == ink;
+            QVERIFY2(inked, qPrintable(sample->objectName() + QStringLiteral(" draws nothing")));
+        }
     }
 
     void linkListsKeepTheirEncodingAndReportFailedSaves()

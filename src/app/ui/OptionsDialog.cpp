@@ -205,7 +205,9 @@ QWidget *OptionsDialog::buildColorTab()
         const QString key = QLatin1String(SettingKeys::ColorCodes[size_t(i)].key);
         const QString caption = QString::fromUtf8(kColorRows[i].caption);
         grid->addWidget(new QLabel(caption, tab), i, 0);
+        // The samples are code ("<HTML>", "&amp;"): shown as typed, never as markup.
         auto *sample = new QLabel(QString::fromUtf8(kColorRows[i].sample), tab);
+        sample->setTextFormat(Qt::PlainText);
         sample->setObjectName(QStringLiteral("lblSample") + key);
         QFont bold = sample->font();
         bold.setBold(true);
