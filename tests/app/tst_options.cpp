@@ -248,6 +248,8 @@ private slots:
         f = std::make_unique<ShellFixture>();
         reopen(); // http.txt missing, the offer declined (a scripted Yes/No answers no)
         QCOMPARE(dialog->sLinkFile(), QString());
+        // Enter on the offer must not create files: No is its default.
+        QCOMPARE(f->prompts.asked.last().buttons, Prompts::Buttons::YesNoDefaultNo);
         child<QPlainTextEdit>("rtbLinks")->setPlainText(QStringLiteral("http://x.example/"));
         click("cmbLinkSave");
         QCOMPARE(f->prompts.asked.last().text, f->context->texts.msgNoLinkFile);

@@ -357,7 +357,7 @@ bool OptionsDialog::linkFileAvailable(const QString &path)
     const QString missing = t.gMsgFileRemoved + QLatin1Char('\n') + t.gMsgCreateIt + QLatin1Char('\n')
                             + QStringLiteral("[ ") + path + QLatin1Char(']');
     // Rather than leave the user to make the file by hand, offer to make it.
-    if (m_context.prompts.message(missing + QStringLiteral("\n\n") + t.msgCreateEmpty, t.appTitle, Prompts::Buttons::YesNo,
+    if (m_context.prompts.message(missing + QStringLiteral("\n\n") + t.msgCreateEmpty, t.appTitle, Prompts::Buttons::YesNoDefaultNo,
                                   Prompts::Icon::Question)
         != Prompts::Answer::Yes)
         return false;
