@@ -5,6 +5,7 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "ModeController.h"
+#include "PngHeader.h"
 #include "Product.h"
 #include "ShellFixture.h"
 #include "TagLists.h"
@@ -15,10 +16,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 
@@ -450,6 +453,29 @@ private slots:
         QCOMPARE(url->currentText(), f->path(u"fake.gif"_s));
         QVERIFY(preview->tile().isNull());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        // A picture larger than Qt decodes at once (its limit lowered here) is
+        // still a picture: its top left corner fills the preview.
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(4);
+        const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+        QImage wide(2400, 1000, QImage::Format_RGB32);
+        wide.fill(Qt::yellow);
+        QVERIFY(wide.save(f->path(u"wide.png"_s)));
+        f->prompts.fileNames.enqueue(f->path(u"wide.png"_s));
+        const qsizetype asked = f->prompts.asked.size();
+        control<QPushButton>(d, u"cmdUrl"_s)->click();
+        QCOMPARE(f->prompts.asked.size(), asked + 1); // the file chooser, no message
+        QCOMPARE(preview->tile().size(), preview->size());
+        QCOMPARE(preview->grab().toImage().pixelColor(preview->width() - 3, preview->height() - 3), QColor(Qt::yellow));
+        // One too large to decode at all is not called an unknown format; the address stays.
+        f->writeFile(u"huge.png"_s, pngHeader(QSize(60000, 40000)));
+        f->prompts.fileNames.enqueue(f->path(u"huge.png"_s));
+        control<QPushButton>(d, u"cmdUrl"_s)->click();
+        QCOMPARE(f->prompts.asked.last().text, f->context->texts.msgPictureTooLarge.arg(60000).arg(40000) + u"\n"_s
+                                                   + QDir::toNativeSeparators(f->path(u"huge.png"_s)));
+        QCOMPARE(url->currentText(), f->path(u"huge.png"_s));
+        QVERIFY(preview->tile().isNull());
     }
 
     void everyControlIsNamedAndHelpOpensTheElementsPage()
