@@ -228,14 +228,14 @@ private slots:
     {
         startWeb();
         QVERIFY(QDir(f->dir.path()).mkpath(u"data/links"_s));
-        f->writeFile(u"data/links/http.txt"_s, "dotazy.htm\ndomu.htm\nindex.htm\n");
+        f->writeFile(u"data/links/http.txt"_s, "dotazy.htm\ndomu.htm\nindex.htm\nwww.w3.org/TR/html4/\n");
         setDocument(u"<HEAD>\n</HEAD>|"_s);
         QDialog *d = openFromBar("base", "frmHbase");
         QVERIFY(d);
         auto *url = control<QComboBox>(d, u"cboUrl"_s);
         QCOMPARE(url->count(), 0); // filled by the protocol only
         choose(control<QComboBox>(d, u"cboHref"_s), u"http://"_s);
-        QCOMPARE(url->count(), 3);
+        QCOMPARE(url->count(), 4);
         QCOMPARE(url->currentText(), QString());
 
         url->setFocus();
@@ -251,6 +251,14 @@ private slots:
         QTest::keyClicks(url, u"x"_s);
         QCOMPARE(url->currentText(), u"domx"_s);
         QTest::keyClick(url, Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(url->currentText(), QString());
+        // An address of several words, completed: Ctrl+Backspace still empties the field.
+        QTest::keyClicks(url, u"www.w3.org/TR/h"_s);
+        QCOMPARE(url->currentText(), u"www.w3.org/TR/html4/"_s);
+        QTest::keyClick(url, Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(url->currentText(), QString());
+        QTest::keyClicks(url->lineEdit(), u"http://www.w3.org/"_s);
+        QTest::keyClick(url->lineEdit(), Qt::Key_Backspace, Qt::ControlModifier);
         QCOMPARE(url->currentText(), QString());
 
         // Another protocol changes the list, not the address.

@@ -81,6 +81,9 @@ UrlField::UrlField(const QString &protocolName, const QStringList &protocols, co
     connect(m_protocol, &QComboBox::activated, this, [this](int index) { loadList(m_protocol->itemText(index)); });
     connect(m_url, &QComboBox::editTextChanged, this, &UrlField::complete);
     connect(m_chooser, &QPushButton::clicked, this, &UrlField::chooseFile);
+    // The combo passes its keys straight to its line edit, past the line
+    // edit's filters: Ctrl+Backspace is caught on both.
+    m_url->installEventFilter(this);
     m_url->lineEdit()->installEventFilter(this);
     setFocusProxy(m_url);
 }
@@ -134,10 +137,18 @@ void UrlField::chooseFile()
 
 bool UrlField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_url->lineEdit() && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+    const bool field = watched == m_url || watched == m_url->lineEdit();
+    if (field && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::ControlModifier) {
+            // Ctrl+Backspace empties the whole address, not one word of it.
+            if (event->type() == QEvent::ShortcutOverride) {
+                key->accept();
+                return true;
+            }
+            m_completing = true;
             m_url->clearEditText();
+            m_completing = false;
             return true;
         }
     }
