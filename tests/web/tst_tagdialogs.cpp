@@ -303,6 +303,24 @@ private slots:
         QCOMPARE(url->currentText(), u"www.stranka01239.cz/"_s);
     }
 
+    // Values longer than a line edit takes by default arrive whole.
+    void longValuesArriveWhole()
+    {
+        startWeb();
+        setDocument(u"[x]"_s);
+        QDialog *d = openFromBar("a", "frmHa");
+        QVERIFY(d);
+        const QString title(100000, u't');
+        const QString address = u"#"_s + QString(40000, u'a');
+        control<QLineEdit>(d, u"txtTitle"_s)->setText(title);
+        control<QComboBox>(d, u"cboUrl"_s)->setEditText(address);
+        QTest::keyClicks(control<QLineEdit>(d, u"txtClass"_s), QString(3, u'c'));
+        control<QLineEdit>(d, u"txtClass"_s)->insert(QString(40000, u'c'));
+        control<QPushButton>(d, u"cmdOk"_s)->click();
+        QCOMPARE(box->text(), u"<A HREF=\""_s + address + u"\" CLASS=\""_s + QString(40003, u'c') + u"\" TITLE=\""_s + title
+                                  + u"\">x</A>"_s);
+    }
+
     void targetPairExcludesItself()
     {
         startWeb();

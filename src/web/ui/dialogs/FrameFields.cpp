@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 QComboBox *editableCombo(const QString &name, const QStringList &items, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
@@ -21,6 +23,7 @@ QComboBox *editableCombo(const QString &name, const QStringList &items, QWidget 
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    acceptLongValues(combo->lineEdit());
     combo->addItems(items);
     combo->setEditText(QString());
     return combo;
@@ -38,7 +41,15 @@ QLineEdit *textField(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    acceptLongValues(edit);
     return edit;
+}
+
+void acceptLongValues(QLineEdit *edit)
+{
+    // A line edit cuts what is typed or pasted at 32,767 characters without a
+    // word; a title or a style can be longer and must arrive whole.
+    edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void makeSmall(QPushButton *button)
@@ -194,6 +205,7 @@ ListCombo::ListCombo(QWidget *parent)
     , m_edit(new QLineEdit(this))
     , m_list(new QListWidget(this))
 {
+    acceptLongValues(m_edit);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
