@@ -166,9 +166,9 @@ private slots:
         QTest::newRow("BODY on the page's start tag")
             << "body" << QStringList{"txtBgcolor=#FFFFFF", "txtVlink=purple", "txtClass=page"} << "<BODY>\nx|"
             << "<BODY BGCOLOR=\"#FFFFFF\" VLINK=\"purple\" CLASS=\"page\">\n|\nx" << true;
-        QTest::newRow("A around the selection, a quote as typed")
+        QTest::newRow("A around the selection, a typed quote kept inside the value")
             << "a" << QStringList{"cboUrl=index.htm", "txtTitle=say \"hi\"", "txtStyle=color: red"} << "[Domů]"
-            << "<A HREF=\"index.htm\" STYLE=\"color: red\" TITLE=\"say \"hi\"\">Domů</A>|" << true;
+            << "<A HREF=\"index.htm\" STYLE=\"color: red\" TITLE=\"say &quot;hi&quot;\">Domů</A>|" << true;
         QTest::newRow("A with nothing to link writes nothing") << "a" << QStringList{"txtTitle=t"} << "[x]" << "[x]" << false;
     }
     void dialogsWriteIntoTheDocument()
