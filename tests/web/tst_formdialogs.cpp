@@ -13,6 +13,7 @@
 #include "TagDialogs.h"
 #include "WebCommands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -336,6 +337,12 @@ private slots:
         tr->click();
         QCOMPARE(count("lblCells"), u"0"_s);
         QCOMPARE(count("lblTotalCells"), u"2"_s);
+        // A screen reader reads each counter's number with its caption.
+        const auto spoken = [d](const char *label) {
+            return QAccessible::queryAccessibleInterface(control<QLabel>(d, QLatin1String(label)))->text(QAccessible::Name);
+        };
+        QCOMPARE(spoken("lblCells"), u"Buňka v řádku: 0"_s);
+        QCOMPARE(spoken("lblTotalCells"), u"Celkem buněk v řádku: 2"_s);
         QVERIFY(!td->isEnabled());
         const QString rows = u"<TR BGCOLOR=\"#FF0000\">\n   <TD>x</TD>\n   <TH WIDTH=\"5\"></TH>\n</TR>\n"_s;
         QCOMPARE(control<QPlainTextEdit>(d, u"rtbTable"_s)->toPlainText(), rows);

@@ -541,6 +541,7 @@ private slots:
         QDialog *base = openFromBar("base", "frmHbase");
         QCOMPARE(base->findChild<QLabel *>()->toolTip(), u"HREF="_s);
         QCOMPARE(control<QComboBox>(base, u"cboUrl"_s)->accessibleName(), u"Základní URL adresa:"_s);
+        QCOMPARE(control<QComboBox>(base, u"cboHref"_s)->accessibleName(), u"Protokol"_s);
 
         const QString folder = QDir(f->dir.path()).filePath(u"help/html/"_s);
         control<QPushButton>(base, u"cmdHelp1"_s)->click();

@@ -84,6 +84,8 @@ UrlField::UrlField(const QString &protocolName, const QStringList &protocols, co
     row->addWidget(m_protocol);
     row->addWidget(m_url, 1);
     row->addWidget(m_chooser);
+    // Its own name: the row's label names the address beside it.
+    m_protocol->setAccessibleName(QStringLiteral("Protokol"));
     m_protocol->setMinimumContentsLength(7);
     m_url->setMinimumContentsLength(28);
     // The list can be long; the combo shows a page of it at a time.
