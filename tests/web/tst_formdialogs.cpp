@@ -565,6 +565,16 @@ private slots:
         for (int i = 0; i < picker->classList()->count(); ++i)
             listed.append(picker->classList()->item(i)->text());
         QCOMPARE(listed, (QStringList{"nav", "stranka", "třída"}));
+        // The filter narrows the list as it is typed, and gives it back when emptied.
+        QLineEdit *filter = picker->filterField();
+        QCOMPARE(filter->accessibleName(), u"Filtr:"_s);
+        QTest::keyClicks(filter, u"N"_s);
+        QCOMPARE(picker->classList()->count(), 2); // "nav" and "stranka"
+        QTest::keyClicks(filter, u"a"_s);
+        QCOMPARE(picker->classList()->count(), 1);
+        QCOMPARE(picker->classList()->item(0)->text(), u"nav"_s);
+        filter->clear();
+        QCOMPARE(picker->classList()->count(), 3);
         picker->classList()->setCurrentRow(2);
         QCOMPARE(control<QLineEdit>(picker, u"txtClass"_s)->text(), u"třída"_s);
 
