@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (parts.size() > 2) {
         // A dialog's element: its pieces keep the rules of a template's, and
-        // the value is written exactly as typed, whatever it holds.
+        // the value is written as typed, whatever it holds, but for a double
+        // quote, which would end it early.
         const QString value = QString::fromUtf8(parts[2]);
         const Element element{QStringLiteral("A"), {{QStringLiteral("TITLE"), value}}, {}, true};
         const QList<Piece> pieces = ElementWriter::pieces(element, selection);
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_CHECK(pieces[i].style != pieces[i - 1].style);
             written += pieces[i].text;
         }
-        const QString head = value.isEmpty() ? QStringLiteral("<A>") : QStringLiteral("<A TITLE=\"") + value + QStringLiteral("\">");
+        const QString head = value.isEmpty() ? QStringLiteral("<A>") : QStringLiteral("<A TITLE=\"") + QString(value).replace(u'"', QStringLiteral("&quot;")) + QStringLiteral("\">");
         FUZZ_CHECK(written == head + selection + QStringLiteral("</A>"));
     }
     return 0;

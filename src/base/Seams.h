@@ -31,7 +31,8 @@ struct FileFilter
 class Prompts
 {
 public:
-    enum class Buttons { Ok, YesNo, YesNoCancel };
+    // YesNoDefaultNo: Enter answers No, for offers that would create something.
+    enum class Buttons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
     enum class Icon { None, Information, Question, Warning, Critical };
     enum class Answer { Ok, Yes, No, Cancel };
 

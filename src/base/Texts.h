@@ -59,6 +59,7 @@ struct Texts
                                               "Dokument zůstává otevřený; uložením se soubor vytvoří znovu.");
     QString msgOverwriteChanged = QStringLiteral("Soubor od načtení změnil jiný program:\n%1\n\nPřesto ho přepsat vaší verzí?");
     QString msgPictureUnreadable = QStringLiteral("Obrázek nelze načíst, náhled zůstává beze změny:");
+    QString msgPictureTooLarge = QStringLiteral("Obrázek (%1 × %2 bodů) je příliš velký pro náhled:");
     // Side panels.
     QString msgGoesToTrash = QStringLiteral("Položka se přesune do koše, odkud ji lze obnovit.");
     QString msgNoTrash = QStringLiteral("Koš zde není k dispozici. Odstranit položku natrvalo?");

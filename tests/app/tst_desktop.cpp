@@ -18,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -117,6 +118,29 @@ private slots:
             QVERIFY(choice->font.bold());
             QCOMPARE(choice->color, QColor(Qt::red));
         }
+    }
+
+    // An offer that would create something answers No to Enter; a plain question keeps Yes first.
+    void enterOnAMessageAnswersItsDefault_data()
+    {
+        QTest::addColumn<Prompts::Buttons>("buttons");
+        QTest::addColumn<Prompts::Answer>("answer");
+        QTest::newRow("offer to create") << Prompts::Buttons::YesNoDefaultNo << Prompts::Answer::No;
+        QTest::newRow("plain question") << Prompts::Buttons::YesNo << Prompts::Answer::Yes;
+    }
+
+    void enterOnAMessageAnswersItsDefault()
+    {
+        QFETCH(Prompts::Buttons, buttons);
+        QFETCH(Prompts::Answer, answer);
+        QtPrompts prompts;
+        QTimer::singleShot(0, this, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                    QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(prompts.message(QStringLiteral("Vytvořit?"), QStringLiteral("Vorna"), buttons, Prompts::Icon::Question),
+                 answer);
     }
 
     void fontFamiliesWithoutMakers_data()

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -178,6 +179,24 @@ private slots:
         QCOMPARE(doc->rtbText()->selColor(), std::optional(red));
     }
 
+    // Every sample is drawn as the code it shows ("<HTML>" too), in its colour.
+    void colourSamplesShowTheirCode()
+    {
+        open();
+        const QList<QLabel *> samples = dialog->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblSample")));
+        QCOMPARE(samples.size(), 9);
+        for (QLabel *sample : samples) {
+            QVERIFY2(sample->textFormat() == Qt::PlainText, qPrintable(sample->text()));
+            const QImage shown = sample->grab().toImage();
+            const QColor ink = sample->palette().color(QPalette::WindowText);
+            bool inked = false;
+            for (int y = 0; y < shown.height() && !inked; ++y)
+                for (int x = 0; x < shown.width() && !inked; ++x)
+                    inked = shown.pixelColor(x, y) == ink;
+            QVERIFY2(inked, qPrintable(sample->objectName() + QStringLiteral(" draws nothing")));
+        }
+    }
+
     void linkListsKeepTheirEncodingAndReportFailedSaves()
     {
         f = std::make_unique<ShellFixture>();
@@ -229,6 +248,8 @@ private slots:
         f = std::make_unique<ShellFixture>();
         reopen(); // http.txt missing, the offer declined (a scripted Yes/No answers no)
         QCOMPARE(dialog->sLinkFile(), QString());
+        // Enter on the offer must not create files: No is its default.
+        QCOMPARE(f->prompts.asked.last().buttons, Prompts::Buttons::YesNoDefaultNo);
         child<QPlainTextEdit>("rtbLinks")->setPlainText(QStringLiteral("http://x.example/"));
         click("cmbLinkSave");
         QCOMPARE(f->prompts.asked.last().text, f->context->texts.msgNoLinkFile);

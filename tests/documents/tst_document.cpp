@@ -4,6 +4,7 @@
 #include "UndoHistory.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -177,6 +178,15 @@ private slots:
         QCOMPARE(doc.diskState(), Document::DiskState::Same);
         QVERIFY(doc.save(path).ok()); // a deleted file is written anew
         QCOMPARE(read(path), QByteArray("mine!"));
+
+        // A folder in the file's place is no newer version of it: the file is gone.
+        QFile::remove(path);
+        QVERIFY(QDir().mkdir(path));
+        QCOMPARE(doc.diskState(), Document::DiskState::Missing);
+        QCOMPARE(doc.save(path).kind, Document::FileStatus::Kind::Failed);
+        doc.acceptDiskState();
+        QCOMPARE(doc.diskState(), Document::DiskState::Same);
+        QVERIFY(QDir().rmdir(path));
     }
 
     // Loading is no step of the history, for text and rich text alike: an

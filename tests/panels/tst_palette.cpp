@@ -7,6 +7,7 @@
 #include "PanelHost.h"
 #include "ShellFixture.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -66,6 +67,14 @@ private slots:
         QApplication::sendEvent(page->picPaleta(), &move);
         QCOMPARE(page->lblColorHex()->text(), text);
         QCOMPARE(page->picPaleta()->toolTip(), text);
+        // What a screen reader reads follows the pointer.
+        QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(page->lblColorHex());
+        QVERIFY(shown);
+        QCOMPARE(shown->text(QAccessible::Name), text.trimmed());
+        const QPoint black = find(ColorPalette::image(), QColor(0, 0, 0));
+        QMouseEvent moveOn(QEvent::MouseMove, black, page->picPaleta()->mapToGlobal(black), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(page->picPaleta(), &moveOn);
+        QCOMPARE(shown->text(QAccessible::Name), ColorPalette::pointText(QColor(0, 0, 0), web).trimmed());
     }
 
     void clickWritesTheCodeInWebModeAndColoursTheSelectionInTextMode()

@@ -6,6 +6,7 @@
 #include "TextPad.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
@@ -93,6 +94,51 @@ private slots:
         QVERIFY(!pad->isChanged());
         QCOMPARE(f.readFile(QStringLiteral("missing/folder/notes.txt")), QByteArray("důležité"));
         QCOMPARE(f.prompts.count(QStringLiteral("save")), 1);
+    }
+
+    // "Changed by another program?" is asked only when another program did change
+    // the file; a save that fails for any other reason is reported at once.
+    void onlyARealOutsideChangeAsksBeforeSaving_data()
+    {
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("another program wrote the file") << "rewrite" << true << true;
+        QTest::newRow("a folder took the file's place") << "folder" << false << false;
+    }
+
+    void onlyARealOutsideChangeAsksBeforeSaving()
+    {
+        QFETCH(QString, outside);
+        QFETCH(bool, asked);
+        QFETCH(bool, saved);
+        ShellFixture f;
+        TextPad *pad = showPad(f);
+        const QString notes = f.writeFile(QStringLiteral("notes.txt"), "one\n");
+        f.prompts.fileNames.enqueue(notes);
+        pad->cmdOpen();
+        pad->rtbFile()->select(0, 0);
+        pad->rtbFile()->setSelText(QStringLiteral("mine "));
+        if (outside == u"rewrite") {
+            f.writeFile(QStringLiteral("notes.txt"), "theirs, longer\n");
+        } else {
+            QVERIFY(QFile::remove(notes));
+            QVERIFY(QDir().mkdir(notes));
+        }
+        f.prompts.answers.enqueue(Prompts::Answer::Yes);
+        const qsizetype before = f.prompts.asked.size();
+        QCOMPARE(pad->cmdSave(), saved);
+        const QList<ScriptedPrompts::Asked> questions = f.prompts.asked.mid(before);
+        const QString overwrite = f.context->texts.msgOverwriteChanged.arg(QDir::toNativeSeparators(notes));
+        QCOMPARE(!questions.isEmpty() && questions.first().text == overwrite, asked);
+        if (saved) {
+            QCOMPARE(f.readFile(QStringLiteral("notes.txt")), QByteArray("mine one\n"));
+        } else {
+            QCOMPARE(questions.size(), 1);
+            QVERIFY(questions.first().text.startsWith(f.context->texts.msgSaveFailed));
+            QVERIFY(pad->isChanged());
+            QCOMPARE(pad->document().text(), QStringLiteral("mine one\n"));
+        }
     }
 
     void clipboardKeysCarryPlainText()

@@ -215,11 +215,16 @@ private slots:
         QTest::newRow("č") << 232 << "&#0269;" << "ASCII: 232 Unicode: 269";
         QTest::newRow("euro") << 128 << "&#08364;" << "ASCII: 128 Unicode: 8364";
         QTest::newRow("last") << 255 << "&#0729;" << "ASCII: 255 Unicode: 729";
+        QTest::newRow("undefined 129") << 129 << "" << "ASCII: 129";
     }
     void htmlReferences()
     {
         QFETCH(int, code);
-        QTEST(Symbols::htmlReference(Symbols::character(code)), "reference");
+        QFETCH(QString, reference);
+        if (reference.isEmpty())
+            QVERIFY(Symbols::character(code).isNull());
+        else
+            QCOMPARE(Symbols::htmlReference(Symbols::character(code)), reference);
         QTEST(Symbols::codes(code), "codes");
     }
 
@@ -227,6 +232,14 @@ private slots:
     {
         QCOMPARE(Symbols::cellText(38), u"&&"_s);
         QCOMPARE(Symbols::cellText(154), u"š"_s);
+        // Exactly the five codes Windows-1250 leaves undefined, and DEL, have empty cells.
+        QList<int> empty;
+        for (int code = Symbols::kFirst; code <= Symbols::kLast; ++code)
+            if (!Symbols::isDefined(code)) {
+                empty.append(code);
+                QCOMPARE(Symbols::cellText(code), QString());
+            }
+        QCOMPARE(empty, (QList<int>{127, 129, 131, 136, 144, 152}));
         QCOMPARE(Symbols::htmlReferencePieces(u'č'),
                  (QList<Piece>{{PieceStyle::Entity, u"&#0269"_s}, {PieceStyle::Plain, u";"_s}}));
     }

@@ -12,6 +12,7 @@
 #include "WebCommands.h"
 
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -372,12 +373,39 @@ private slots:
         auto *picker = f->window->findChild<FrmSymbolsHTML *>(u"frmSymbolsHTML"_s);
         QVERIFY(picker && picker->isVisible());
         QCOMPARE(picker->windowTitle(), u" HTML symboly ..."_s);
-        for (int code : {38, 232})
+        // The five codes the code page leaves undefined give nothing, by mouse or by key.
+        for (int code : {38, 129, 131, 136, 144, 152, 232})
             QTest::mouseClick(picker->grid(), Qt::LeftButton, {}, picker->grid()->cellRect(code).center());
-        QCOMPARE(picker->box()->toPlainText(), u"&#038;&#0269;"_s);
+        QTest::keyClick(picker->grid(), Qt::Key_Space); // the last cell clicked stays pointed at...
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(picker->grid(), Qt::Key_Up); // ...and 152 is three rows up, eight cells left
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(picker->grid(), Qt::Key_Left);
+        QCOMPARE(picker->grid()->current(), 152);
+        QTest::keyClick(picker->grid(), Qt::Key_Space);
+        QCOMPARE(picker->box()->toPlainText(), u"&#038;&#0269;&#0269;"_s);
         QVERIFY(picker->grid()->isTaken(232));
+        QVERIFY(!picker->grid()->isTaken(129));
+
+        // A screen reader sees every cell, named by its character.
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(picker->grid());
+        QVERIFY(grid);
+        QCOMPARE(grid->childCount(), 223);
+        QAccessibleInterface *c = grid->child(232 - 33);
+        QCOMPARE(c->text(QAccessible::Name), u"č"_s);
+        QCOMPARE(c->text(QAccessible::Description), u"ASCII: 232 Unicode: 269"_s);
+        QVERIFY(c->state().selected);
+        QCOMPARE(grid->indexOfChild(c), 232 - 33);
+        QCOMPARE(c->parent(), grid);
+        QCOMPARE(grid->childAt(c->rect().center().x(), c->rect().center().y()), c);
+        QAccessibleInterface *gap = grid->child(129 - 33);
+        QCOMPARE(gap->text(QAccessible::Name), QString());
+        QVERIFY(gap->state().disabled);
+        QAccessibleInterface *amp = grid->child(38 - 33);
+        amp->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(picker->box()->toPlainText(), u"&#038;&#0269;&#0269;&#038;"_s);
         control<QPushButton>(picker, u"cmdOk"_s)->click();
-        QCOMPARE(box->text(), u"a&#038;&#0269;b"_s);
+        QCOMPARE(box->text(), u"a&#038;&#0269;&#0269;&#038;b"_s);
         box->select(2, 1);
         QCOMPARE(box->selColor(), std::optional<QColor>(f->context->editor.color(ColorCode::HTMLChar)));
         undoOnce();

@@ -87,6 +87,11 @@ private slots:
                                                  {u" STYLE="_s, look(ColorCode::HTMLAttribute)},
                                                  {u"\"color: red; font-size: 12pt; \""_s, look(ColorCode::HTMLValue)}}));
         QCOMPARE(coloured.steps, 1);
+
+        // A quoted font name stays inside the attribute.
+        TextBufferSink quoted = document(u"<P|>"_s);
+        CssOutputs::asStyle(quoted, QStringLiteral("   font-family: \"Times New Roman\";\n"), false, m_colors);
+        QCOMPARE(quoted.text, u"<P STYLE=\"font-family: &quot;Times New Roman&quot;; \">"_s);
     }
 
     // Without a style block the attribute is followed by a new one; the next

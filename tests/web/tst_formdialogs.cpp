@@ -7,11 +7,13 @@
 #include "FormatCommands.h"
 #include "HtmlCatalogue.h"
 #include "ModeController.h"
+#include "PngHeader.h"
 #include "RichTextBox.h"
 #include "ShellFixture.h"
 #include "TagDialogs.h"
 #include "WebCommands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +30,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -333,6 +337,12 @@ private slots:
         tr->click();
         QCOMPARE(count("lblCells"), u"0"_s);
         QCOMPARE(count("lblTotalCells"), u"2"_s);
+        // A screen reader reads each counter's number with its caption.
+        const auto spoken = [d](const char *label) {
+            return QAccessible::queryAccessibleInterface(control<QLabel>(d, QLatin1String(label)))->text(QAccessible::Name);
+        };
+        QCOMPARE(spoken("lblCells"), u"Buňka v řádku: 0"_s);
+        QCOMPARE(spoken("lblTotalCells"), u"Celkem buněk v řádku: 2"_s);
         QVERIFY(!td->isEnabled());
         const QString rows = u"<TR BGCOLOR=\"#FF0000\">\n   <TD>x</TD>\n   <TH WIDTH=\"5\"></TH>\n</TR>\n"_s;
         QCOMPARE(control<QPlainTextEdit>(d, u"rtbTable"_s)->toPlainText(), rows);
@@ -386,13 +396,78 @@ private slots:
         QTRY_VERIFY(preview->horizontalScrollBar()->maximum() > 0 && preview->verticalScrollBar()->maximum() > 0);
         QCOMPARE(control<QLabel>(d, u"picImg"_s)->pixmap().size(), QSize(900, 700));
 
-        // A file that is no picture: a message, and the preview and sizes stay.
+        // A file that is no picture: a message, the preview stays, the sizes
+        // (which belonged to the other picture) go.
         f->prompts.fileNames.enqueue(f->path(u"fake.gif"_s));
         click(d, "cmdUrl");
         QCOMPARE(f->prompts.asked.last().kind, u"message"_s);
         QVERIFY(f->prompts.asked.last().text.startsWith(f->context->texts.msgPictureUnreadable));
-        QCOMPARE(control<QLineEdit>(d, u"txtWidth"_s)->text(), u"900"_s);
+        QCOMPARE(control<QLineEdit>(d, u"txtWidth"_s)->text(), QString());
+        QCOMPARE(control<QLineEdit>(d, u"txtHeight"_s)->text(), QString());
         QCOMPARE(control<QLabel>(d, u"picImg"_s)->pixmap().size(), QSize(900, 700));
+    }
+
+    // Pictures beyond what Qt decodes at once (its allocation limit, lowered
+    // here so that small files stand for large ones) are previewed scaled; the
+    // size always comes from the file, and a picture that cannot be shown at
+    // all says so and still gives its size.
+    void largePicturesArePreviewedScaledAndSized_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("JPEG, decoded scaled") << "wide.jpg" << QSize(2400, 1000) << true;
+        QTest::newRow("PNG, decoded whole then scaled") << "wide.png" << QSize(2400, 1000) << true;
+        QTest::newRow("header beyond any limit") << "huge.png" << QSize(60000, 40000) << false;
+    }
+
+    void largePicturesArePreviewedScaledAndSized()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, shown);
+        startWeb();
+        if (name == u"huge.png") {
+            f->writeFile(name, pngHeader(size));
+        } else {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            QVERIFY(picture.save(f->path(name)));
+        }
+        QImage small(40, 30, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(f->path(u"small.png"_s)));
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(4);
+        const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+
+        QDialog *d = open(u"tobHTML/img"_s, "frmHimg");
+        QVERIFY(d);
+        for (const QString &file : {u"small.png"_s, name}) {
+            f->prompts.fileNames.enqueue(f->path(file));
+            click(d, "cmdUrl");
+        }
+        QCOMPARE(control<QLineEdit>(d, u"txtWidth"_s)->text(), QString::number(size.width()));
+        QCOMPARE(control<QLineEdit>(d, u"txtHeight"_s)->text(), QString::number(size.height()));
+        const QPixmap preview = control<QLabel>(d, u"picImg"_s)->pixmap();
+        const QSize visible = control<QScrollArea>(d, u"picMain"_s)->maximumViewportSize();
+        if (shown) {
+            QVERIFY(!preview.isNull());
+            QVERIFY(preview.width() <= visible.width() && preview.height() <= visible.height());
+            QVERIFY(preview.width() > visible.width() / 2);
+            const QColor middle = preview.toImage().pixelColor(preview.width() / 2, preview.height() / 2);
+            QVERIFY(middle.blue() > 200 && middle.red() < 50 && middle.green() < 50);
+            QCOMPARE(f->prompts.count(u"message"_s), 0);
+        } else {
+            QVERIFY(preview.isNull()); // not the small picture any more
+            QCOMPARE(f->prompts.asked.last().text,
+                     f->context->texts.msgPictureTooLarge.arg(size.width()).arg(size.height()) + u"\n"_s
+                         + QDir::toNativeSeparators(f->path(name)));
+        }
+        QCOMPARE(QImageReader::allocationLimit(), 4); // raised only for the decode
+        click(d, "cmdOk");
+        QVERIFY(box->text().contains(u"HEIGHT=\""_s + QString::number(size.height()) + u"\" WIDTH=\""_s
+                                     + QString::number(size.width()) + u'"'));
     }
 
     void listAssemblesItsItems()
@@ -490,6 +565,16 @@ private slots:
         for (int i = 0; i < picker->classList()->count(); ++i)
             listed.append(picker->classList()->item(i)->text());
         QCOMPARE(listed, (QStringList{"nav", "stranka", "třída"}));
+        // The filter narrows the list as it is typed, and gives it back when emptied.
+        QLineEdit *filter = picker->filterField();
+        QCOMPARE(filter->accessibleName(), u"Filtr:"_s);
+        QTest::keyClicks(filter, u"N"_s);
+        QCOMPARE(picker->classList()->count(), 2); // "nav" and "stranka"
+        QTest::keyClicks(filter, u"a"_s);
+        QCOMPARE(picker->classList()->count(), 1);
+        QCOMPARE(picker->classList()->item(0)->text(), u"nav"_s);
+        filter->clear();
+        QCOMPARE(picker->classList()->count(), 3);
         picker->classList()->setCurrentRow(2);
         QCOMPARE(control<QLineEdit>(picker, u"txtClass"_s)->text(), u"třída"_s);
 

@@ -369,6 +369,9 @@ private slots:
                  (QStringList{"Alpha", "beta", "menu", "zeta"}));
         // A STYLE left open runs to the end.
         QCOMPARE(StyleSheetClasses::classesOf(QString(), u"<STYLE>.a{} .b"_qs), (QStringList{"a"}));
+        // Numbers in names count as numbers.
+        QCOMPARE(StyleSheetClasses::classesOf(u".c10 {} .c2 {} .C1 {} .c1 {} .b100 {} .b20x {}"_qs, QString()),
+                 (QStringList{"b20x", "b100", "C1", "c1", "c2", "c10"}));
     }
 };
 

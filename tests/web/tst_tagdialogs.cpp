@@ -5,6 +5,7 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "ModeController.h"
+#include "PngHeader.h"
 #include "Product.h"
 #include "ShellFixture.h"
 #include "TagLists.h"
@@ -15,10 +16,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 
@@ -163,9 +166,9 @@ private slots:
         QTest::newRow("BODY on the page's start tag")
             << "body" << QStringList{"txtBgcolor=#FFFFFF", "txtVlink=purple", "txtClass=page"} << "<BODY>\nx|"
             << "<BODY BGCOLOR=\"#FFFFFF\" VLINK=\"purple\" CLASS=\"page\">\n|\nx" << true;
-        QTest::newRow("A around the selection, a quote as typed")
+        QTest::newRow("A around the selection, a typed quote kept inside the value")
             << "a" << QStringList{"cboUrl=index.htm", "txtTitle=say \"hi\"", "txtStyle=color: red"} << "[Domů]"
-            << "<A HREF=\"index.htm\" STYLE=\"color: red\" TITLE=\"say \"hi\"\">Domů</A>|" << true;
+            << "<A HREF=\"index.htm\" STYLE=\"color: red\" TITLE=\"say &quot;hi&quot;\">Domů</A>|" << true;
         QTest::newRow("A with nothing to link writes nothing") << "a" << QStringList{"txtTitle=t"} << "[x]" << "[x]" << false;
     }
     void dialogsWriteIntoTheDocument()
@@ -225,14 +228,14 @@ private slots:
     {
         startWeb();
         QVERIFY(QDir(f->dir.path()).mkpath(u"data/links"_s));
-        f->writeFile(u"data/links/http.txt"_s, "dotazy.htm\ndomu.htm\nindex.htm\n");
+        f->writeFile(u"data/links/http.txt"_s, "dotazy.htm\ndomu.htm\nindex.htm\nwww.w3.org/TR/html4/\n");
         setDocument(u"<HEAD>\n</HEAD>|"_s);
         QDialog *d = openFromBar("base", "frmHbase");
         QVERIFY(d);
         auto *url = control<QComboBox>(d, u"cboUrl"_s);
         QCOMPARE(url->count(), 0); // filled by the protocol only
         choose(control<QComboBox>(d, u"cboHref"_s), u"http://"_s);
-        QCOMPARE(url->count(), 3);
+        QCOMPARE(url->count(), 4);
         QCOMPARE(url->currentText(), QString());
 
         url->setFocus();
@@ -248,6 +251,14 @@ private slots:
         QTest::keyClicks(url, u"x"_s);
         QCOMPARE(url->currentText(), u"domx"_s);
         QTest::keyClick(url, Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(url->currentText(), QString());
+        // An address of several words, completed: Ctrl+Backspace still empties the field.
+        QTest::keyClicks(url, u"www.w3.org/TR/h"_s);
+        QCOMPARE(url->currentText(), u"www.w3.org/TR/html4/"_s);
+        QTest::keyClick(url, Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(url->currentText(), QString());
+        QTest::keyClicks(url->lineEdit(), u"http://www.w3.org/"_s);
+        QTest::keyClick(url->lineEdit(), Qt::Key_Backspace, Qt::ControlModifier);
         QCOMPARE(url->currentText(), QString());
 
         // Another protocol changes the list, not the address.
@@ -290,6 +301,24 @@ private slots:
         url->setFocus();
         QTest::keyClicks(url, u"www.stranka0123"_s);
         QCOMPARE(url->currentText(), u"www.stranka01239.cz/"_s);
+    }
+
+    // Values longer than a line edit takes by default arrive whole.
+    void longValuesArriveWhole()
+    {
+        startWeb();
+        setDocument(u"[x]"_s);
+        QDialog *d = openFromBar("a", "frmHa");
+        QVERIFY(d);
+        const QString title(100000, u't');
+        const QString address = u"#"_s + QString(40000, u'a');
+        control<QLineEdit>(d, u"txtTitle"_s)->setText(title);
+        control<QComboBox>(d, u"cboUrl"_s)->setEditText(address);
+        QTest::keyClicks(control<QLineEdit>(d, u"txtClass"_s), QString(3, u'c'));
+        control<QLineEdit>(d, u"txtClass"_s)->insert(QString(40000, u'c'));
+        control<QPushButton>(d, u"cmdOk"_s)->click();
+        QCOMPARE(box->text(), u"<A HREF=\""_s + address + u"\" CLASS=\""_s + QString(40003, u'c') + u"\" TITLE=\""_s + title
+                                  + u"\">x</A>"_s);
     }
 
     void targetPairExcludesItself()
@@ -450,6 +479,29 @@ private slots:
         QCOMPARE(url->currentText(), f->path(u"fake.gif"_s));
         QVERIFY(preview->tile().isNull());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        // A picture larger than Qt decodes at once (its limit lowered here) is
+        // still a picture: its top left corner fills the preview.
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(4);
+        const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+        QImage wide(2400, 1000, QImage::Format_RGB32);
+        wide.fill(Qt::yellow);
+        QVERIFY(wide.save(f->path(u"wide.png"_s)));
+        f->prompts.fileNames.enqueue(f->path(u"wide.png"_s));
+        const qsizetype asked = f->prompts.asked.size();
+        control<QPushButton>(d, u"cmdUrl"_s)->click();
+        QCOMPARE(f->prompts.asked.size(), asked + 1); // the file chooser, no message
+        QCOMPARE(preview->tile().size(), preview->size());
+        QCOMPARE(preview->grab().toImage().pixelColor(preview->width() - 3, preview->height() - 3), QColor(Qt::yellow));
+        // One too large to decode at all is not called an unknown format; the address stays.
+        f->writeFile(u"huge.png"_s, pngHeader(QSize(60000, 40000)));
+        f->prompts.fileNames.enqueue(f->path(u"huge.png"_s));
+        control<QPushButton>(d, u"cmdUrl"_s)->click();
+        QCOMPARE(f->prompts.asked.last().text, f->context->texts.msgPictureTooLarge.arg(60000).arg(40000) + u"\n"_s
+                                                   + QDir::toNativeSeparators(f->path(u"huge.png"_s)));
+        QCOMPARE(url->currentText(), f->path(u"huge.png"_s));
+        QVERIFY(preview->tile().isNull());
     }
 
     void everyControlIsNamedAndHelpOpensTheElementsPage()
@@ -489,6 +541,7 @@ private slots:
         QDialog *base = openFromBar("base", "frmHbase");
         QCOMPARE(base->findChild<QLabel *>()->toolTip(), u"HREF="_s);
         QCOMPARE(control<QComboBox>(base, u"cboUrl"_s)->accessibleName(), u"Základní URL adresa:"_s);
+        QCOMPARE(control<QComboBox>(base, u"cboHref"_s)->accessibleName(), u"Protokol"_s);
 
         const QString folder = QDir(f->dir.path()).filePath(u"help/html/"_s);
         control<QPushButton>(base, u"cmdHelp1"_s)->click();

@@ -125,8 +125,9 @@ private slots:
             << "[x]" << "<A HREF=\"mailto:a@b.cz\" NAME=\"n\" CLASS=\"c\" STYLE=\"color: red\" TARGET=\"t\" TITLE=\"Napiš\">x</A>|";
         QTest::newRow("A without address and name writes nothing")
             << "a" << QStringList{"Title=t", "Target=_blank", "Protocol=http://"} << "[x]" << "[x]";
-        QTest::newRow("quotes, braces and tags in fields are written as typed")
-            << "a" << QStringList{"Url=a\"b", "Title={S}{tag}<B>"} << "[x]" << "<A HREF=\"a\"b\" TITLE=\"{S}{tag}<B>\">x</A>|";
+        QTest::newRow("a quote stays inside its value; braces, tags and & are written as typed")
+            << "a" << QStringList{"Url=a\"b", "Title={S}{tag}<B>&amp;<?php echo $x; ?>"} << "[x]"
+            << "<A HREF=\"a&quot;b\" TITLE=\"{S}{tag}<B>&amp;<?php echo $x; ?>\">x</A>|";
         QTest::newRow("A around several lines") << "a" << QStringList{"Url=#"} << "[a\nb]" << "<A HREF=\"#\">a\nb</A>|";
 
         QTest::newRow("BODY without a BODY in the document wraps the selection")
@@ -179,7 +180,7 @@ private slots:
             << "{tag}   <LINK{attr} HREF={value}\"\"{attr} REL={value}\"\"{attr} TARGET={value}\"_top\"{attr} TYPE={value}\"\"{plain}>";
         QTest::newRow("A: a quote stays inside its value")
             << "a" << QStringList{"Url=x\"y", "Name=n"} << "[s]"
-            << "{tag}<A{attr} HREF={value}\"x\"y\"{attr} NAME={value}\"n\"{plain}>s{tag}</A{plain}>";
+            << "{tag}<A{attr} HREF={value}\"x&quot;y\"{attr} NAME={value}\"n\"{plain}>s{tag}</A{plain}>";
         QTest::newRow("BODY on the found start tag")
             << "body" << QStringList{"BgColor=red"} << "<BODY>|"
             << "{tag}<BODY{attr} BGCOLOR={value}\"red\"{plain}>\n";

@@ -28,6 +28,7 @@
 #include "Twips.h"
 #include "UndoHistory.h"
 #include "UserServices.h"
+#include "WindowArrangement.h"
 #include "WebAssistant.h"
 #include "WebCommands.h"
 #include "WebPreview.h"

@@ -15,6 +15,7 @@
 #include "StyleTools.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
+#include "WindowArrangement.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -216,7 +217,7 @@ void MainWindow::registerCommands()
     // Windows
     c.add(C::WindowNew, E::Always, [&docs] { docs.docNew(); })
         .menu({M::Window, "mWnew", "Nové okno"});
-    c.add(C::Cascade, E::Always, [this] { m_mdi->cascadeSubWindows(); })
+    c.add(C::Cascade, E::Always, [this] { WindowArrangement::cascade(*m_mdi); })
         .menu({M::Window, "mWcascade", "&Kaskádově"});
     c.add(C::TileStacked, E::Always, [this] { tile(true); })
         .menu({M::Window, "mWpod", "&Pod sebou"});

@@ -205,7 +205,9 @@ QWidget *OptionsDialog::buildColorTab()
         const QString key = QLatin1String(SettingKeys::ColorCodes[size_t(i)].key);
         const QString caption = QString::fromUtf8(kColorRows[i].caption);
         grid->addWidget(new QLabel(caption, tab), i, 0);
+        // The samples are code ("<HTML>", "&amp;"): shown as typed, never as markup.
         auto *sample = new QLabel(QString::fromUtf8(kColorRows[i].sample), tab);
+        sample->setTextFormat(Qt::PlainText);
         sample->setObjectName(QStringLiteral("lblSample") + key);
         QFont bold = sample->font();
         bold.setBold(true);
@@ -355,7 +357,7 @@ bool OptionsDialog::linkFileAvailable(const QString &path)
     const QString missing = t.gMsgFileRemoved + QLatin1Char('\n') + t.gMsgCreateIt + QLatin1Char('\n')
                             + QStringLiteral("[ ") + path + QLatin1Char(']');
     // Rather than leave the user to make the file by hand, offer to make it.
-    if (m_context.prompts.message(missing + QStringLiteral("\n\n") + t.msgCreateEmpty, t.appTitle, Prompts::Buttons::YesNo,
+    if (m_context.prompts.message(missing + QStringLiteral("\n\n") + t.msgCreateEmpty, t.appTitle, Prompts::Buttons::YesNoDefaultNo,
                                   Prompts::Icon::Question)
         != Prompts::Answer::Yes)
         return false;

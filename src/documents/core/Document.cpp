@@ -201,7 +201,8 @@ Document::DiskState Document::diskState()
     if (m_path.isEmpty())
         return DiskState::NoFile;
     const QFileInfo info(m_path);
-    if (!info.exists())
+    // A folder or device in the file's place is no version of the file: it is gone.
+    if (!info.exists() || !info.isFile())
         return m_disk.exists ? DiskState::Missing : DiskState::Same;
     if (!m_disk.exists || info.size() != m_disk.size)
         return DiskState::Changed;
@@ -212,7 +213,8 @@ Document::DiskState Document::diskState()
     // Touched, or rewritten with other bytes of the same length: the content decides.
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return DiskState::Changed;
+        // Unreadable: only a new time stamp says that someone wrote to it.
+        return info.lastModified() == m_disk.modified ? DiskState::Same : DiskState::Changed;
     if (hashOf(file.readAll()) != m_disk.hash)
         return DiskState::Changed;
     m_disk.modified = info.lastModified();
@@ -225,9 +227,9 @@ void Document::acceptDiskState()
         return;
     const QFileInfo info(m_path);
     QByteArray bytes;
-    if (QFile file(m_path); info.exists() && file.open(QIODevice::ReadOnly))
+    if (QFile file(m_path); info.isFile() && file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
-    m_disk = {info.exists(), info.size(), info.lastModified(), hashOf(bytes)};
+    m_disk = {info.isFile(), info.size(), info.lastModified(), hashOf(bytes)};
 }
 
 void Document::restore(const QString &path, const TextFormat &format, const QByteArray &content, bool rich,

@@ -13,6 +13,7 @@
 #include "RecoveryJournal.h"
 #include "RtfText.h"
 #include "TextFile.h"
+#include "WindowArrangement.h"
 
 #include <algorithm>
 
@@ -288,6 +289,7 @@ DocWindow *DocumentController::docNew()
     doc->setTextMode(!state.webdoc);
 
     m_active.announceCreated(doc);
+    const QMdiSubWindow *previous = m_area.currentSubWindow();
     QMdiSubWindow *sub = m_area.addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("frmDocFrame"));
@@ -300,9 +302,8 @@ DocWindow *DocumentController::docNew()
             action->setShortcuts({});
 
     const int stateNumber = SettingValue::toInteger<int>(readSetting(m_ini, SettingKeys::DocWindowState)).value_or(0);
-    // A normal window gets two thirds of the free area, so its text is usable at once.
-    const QSize area = m_area.viewport()->size();
-    sub->resize(std::max(area.width() * 2 / 3, 400), std::max(area.height() * 2 / 3, 300));
+    // A normal window takes the free area, the next ones follow it one title bar on.
+    WindowArrangement::placeNew(m_area, *sub, previous);
     if (stateNumber == 2)
         sub->showMaximized();
     else if (stateNumber == 1)

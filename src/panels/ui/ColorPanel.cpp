@@ -79,6 +79,9 @@ void ColorPanel::point(const QPoint &where)
     const QString text = ColorPalette::pointText(color, m_services.context.shell.webdoc);
     m_swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;").arg(HexColor(color)));
     m_text->setText(text);
+    // A screen reader reads the code itself, as it changes under the pointer.
+    m_text->setAccessibleName(text.trimmed().isEmpty() ? QStringLiteral("Kód barvy") : text.trimmed());
+    m_palette->setAccessibleDescription(text.trimmed());
     m_palette->setToolTip(text);
 }
 

@@ -1,6 +1,7 @@
 #include "CssOutputs.h"
 
 #include "CodeStyle.h"
+#include "ElementWriter.h"
 #include "Settings.h"
 #include "TextSink.h"
 
@@ -41,7 +42,7 @@ Run boldBlack(const QString &text)
 QList<Run> attribute(const QString &name, const QString &value, const EditorSettings &colors)
 {
     return {run(PieceStyle::Attribute, QLatin1Char(' ') + name + QLatin1Char('='), colors),
-            run(PieceStyle::Value, QLatin1Char('"') + value + QLatin1Char('"'), colors)};
+            run(PieceStyle::Value, ElementWriter::quoted(value), colors)};
 }
 
 } // namespace

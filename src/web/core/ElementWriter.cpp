@@ -28,6 +28,13 @@ void appendPiece(QList<Piece> &pieces, PieceStyle style, const QString &text)
 
 namespace ElementWriter {
 
+QString quoted(const QString &value)
+{
+    QString out = value;
+    out.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
 QList<Piece> head(const Element &element)
 {
     QList<Piece> out;
@@ -40,7 +47,7 @@ QList<Piece> head(const Element &element)
             continue;
         }
         appendPiece(out, PieceStyle::Attribute, QLatin1Char(' ') + a.name + QLatin1Char('='));
-        appendPiece(out, PieceStyle::Value, QLatin1Char('"') + a.value + QLatin1Char('"'));
+        appendPiece(out, PieceStyle::Value, quoted(a.value));
     }
     appendPiece(out, PieceStyle::Plain, QStringLiteral(">"));
     return out;

@@ -53,9 +53,14 @@ void appendPiece(QList<Piece> &pieces, PieceStyle style, const QString &text);
 
 namespace ElementWriter {
 
+// An attribute value in its quotes. A '"' in it would end the value early, so
+// it is written as "&quot;"; everything else ("<", ">", "&", server code) goes
+// as typed.
+QString quoted(const QString &value);
+
 // The start tag: indent and "<TAG" in tag style, each attribute that is
-// written as its name (" HREF=") and its quoted value exactly as given (a
-// bare one as its name alone), ">" plain. Built piece by piece, so nothing a user typed (quotes, braces, "<")
+// written as its name (" HREF=") and its quoted value (a bare one as its
+// name alone), ">" plain. Built piece by piece, so nothing a user typed (quotes, braces, "<")
 // can change what the pieces are.
 QList<Piece> head(const Element &element);
 

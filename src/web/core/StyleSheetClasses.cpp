@@ -1,5 +1,7 @@
 #include "StyleSheetClasses.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -123,8 +125,14 @@ QStringList classesOf(const QString &sheet, const QString &html)
     for (const QString &block : styleBlocks(html))
         all += classSelectors(block);
     all.removeDuplicates();
-    std::sort(all.begin(), all.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
+    // Natural order: "c2" before "c10", letters without regard to case.
+    // A collator of the C locale only compares code points: the Czech one
+    // knows both numbers and the interface's letters.
+    QCollator order{QLocale(QLocale::Czech)};
+    order.setNumericMode(true);
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(all.begin(), all.end(), [&order](const QString &a, const QString &b) {
+        const int c = order.compare(a, b);
         return c != 0 ? c < 0 : a < b;
     });
     return all;

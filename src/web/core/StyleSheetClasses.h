@@ -16,7 +16,7 @@ QStringList classSelectors(const QString &css);
 // open runs to the end of the text.
 QStringList styleBlocks(const QString &html);
 
-// Both sources as one list: sorted, each name once.
+// Both sources as one list: in natural order ("c2" before "c10"), each name once.
 QStringList classesOf(const QString &sheet, const QString &html);
 
 } // namespace StyleSheetClasses

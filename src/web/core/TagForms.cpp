@@ -235,7 +235,7 @@ void plain(QList<Piece> &out, const QString &text)
 void attribute(QList<Piece> &out, const char *name, const QString &value)
 {
     appendPiece(out, PieceStyle::Attribute, QStringLiteral(" %1=").arg(QLatin1String(name)));
-    appendPiece(out, PieceStyle::Value, QLatin1Char('"') + value + QLatin1Char('"'));
+    appendPiece(out, PieceStyle::Value, ElementWriter::quoted(value));
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "DocWindow.h"
 #include "HelpOpener.h"
 #include "RichTextSink.h"
+#include "SymbolGridAccessible.h"
 #include "Symbols.h"
 #include "TextEditSink.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +42,7 @@ SymbolGrid::SymbolGrid(const QFont &font, QWidget *parent)
     , m_font(cellFont(font))
     , m_cell(Twips::toPixels(375))
 {
+    installSymbolGridAccessibility();
     setObjectName(QStringLiteral("picSymbols"));
     setAccessibleName(QStringLiteral("Znaky"));
     setMouseTracking(true);
@@ -78,7 +81,8 @@ void SymbolGrid::paintEvent(QPaintEvent *)
     for (int code = Symbols::kFirst; code <= Symbols::kLast; ++code) {
         const QRect cell = cellRect(code);
         p.setPen(Qt::black);
-        p.drawText(cell, Qt::AlignCenter, QString(Symbols::character(code)));
+        if (Symbols::isDefined(code))
+            p.drawText(cell, Qt::AlignCenter, QString(Symbols::character(code)));
         if (m_taken.contains(code)) {
             p.setPen(QPen(Qt::darkBlue, 2));
             p.drawRect(cell.adjusted(1, 1, -1, -1));
@@ -96,12 +100,18 @@ void SymbolGrid::point(int code)
         return;
     m_current = code;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(code - Symbols::kFirst);
+        QAccessible::updateAccessibility(&focus);
+    }
     emit pointed(code);
 }
 
 void SymbolGrid::take(int code)
 {
-    if (code < 0)
+    // An empty cell (a code the code page does not define) has nothing to give.
+    if (!Symbols::isDefined(code))
         return;
     m_taken.insert(code);
     point(code);
@@ -171,7 +181,7 @@ SymbolPicker::SymbolPicker(const QString &name, const QString &caption, const QF
     m_column->addLayout(under);
 
     connect(m_grid, &SymbolGrid::pointed, this, [this](int code) {
-        m_preview->setText(QString(Symbols::character(code)));
+        m_preview->setText(Symbols::isDefined(code) ? QString(Symbols::character(code)) : QString());
         m_codes->setText(Symbols::codes(code));
     });
     connect(m_grid, &SymbolGrid::taken, this, [this](int code) { take(code); });

@@ -22,6 +22,10 @@ public:
     QRect cellRect(int code) const;
     int codeAt(const QPoint &point) const;
     bool isTaken(int code) const { return m_taken.contains(code); }
+    // The cell pointed at, -1 before the first.
+    int current() const { return m_current; }
+    // Takes a cell as a click would; an empty cell gives nothing.
+    void take(int code);
 
 signals:
     void pointed(int code);
@@ -34,7 +38,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void take(int code);
     void point(int code);
 
     QFont m_font;

@@ -5,13 +5,14 @@
 #include "FrameFields.h"
 #include "HexColor.h"
 #include "InsertionLayer.h"
+#include "PicturePreview.h"
 #include "TagForms.h"
 #include "TagLists.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -178,21 +179,27 @@ QLineEdit *BodyDialog::colourRow(const QString &label, const QString &tooltip, c
 void BodyDialog::pictureChosen(const QString &path)
 {
     m_bgcolor->clear();
-    QImage picture;
+    PicturePreview::Preview preview;
     {
         BusyCursor busy;
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        picture = reader.read();
+        // Only the top left corner of a large picture shows behind the text.
+        const QSize box = m_preview->size();
+        preview = PicturePreview::read(path, box, box, PicturePreview::Fit::TopLeft);
     }
-    if (picture.isNull()) {
-        // The old picture is no longer the background: it goes from the preview too.
-        m_preview->clearTile();
-        const AppContext &c = m_env.context;
-        c.prompts.message(c.texts.gMsgNoBackground, c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::None);
+    if (preview.status == PicturePreview::Status::Shown) {
+        m_preview->setTile(QPixmap::fromImage(preview.image));
         return;
     }
-    m_preview->setTile(QPixmap::fromImage(picture));
+    // The old picture is no longer the background: it goes from the preview too.
+    m_preview->clearTile();
+    const AppContext &c = m_env.context;
+    if (preview.status == PicturePreview::Status::TooLarge)
+        // A picture all the same: the address stays, only the preview is missing.
+        c.prompts.message(c.texts.msgPictureTooLarge.arg(preview.size.width()).arg(preview.size.height())
+                              + QLatin1Char('\n') + QDir::toNativeSeparators(path),
+                          c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Information);
+    else
+        c.prompts.message(c.texts.gMsgNoBackground, c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::None);
 }
 
 void BodyDialog::write(TextSink &document)

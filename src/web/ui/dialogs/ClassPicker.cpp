@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "Document.h"
+#include "FrameFields.h"
 #include "RichTextBox.h"
 #include "StyleSheetClasses.h"
 
@@ -24,6 +25,7 @@ ClassPicker::ClassPicker(AppContext &context, QWidget *parent)
     , m_open(new QPushButton(QStringLiteral("&Otevřít"), this))
     , m_save(new QPushButton(QStringLiteral("Uložit"), this))
     , m_classes(new QListWidget(this))
+    , m_filter(textField(QStringLiteral("txtFilter"), this))
     , m_box(new RichTextBox(*m_sheet, this, RichTextBox::View::Rich))
     , m_file(new QLabel(this))
 {
@@ -49,6 +51,12 @@ ClassPicker::ClassPicker(AppContext &context, QWidget *parent)
     listLabel->setBuddy(m_classes);
     m_classes->setAccessibleName(QStringLiteral("Třídy v souboru a ve stránce:"));
     m_box->setAccessibleName(QStringLiteral("Kaskádový styl"));
+    auto *filterLabel = new QLabel(QStringLiteral("&Filtr:"), this);
+    filterLabel->setBuddy(m_filter);
+    m_filter->setAccessibleName(QStringLiteral("Filtr:"));
+    m_filter->setToolTip(QStringLiteral("Zobrazí jen třídy, jejichž jméno obsahuje zadaný text"));
+    m_filter->setClearButtonEnabled(true);
+    acceptLongValues(m_name);
     for (QPushButton *b : {m_ok, m_open, m_save})
         b->setAccessibleName(b->text().remove(QLatin1Char('&')));
 
@@ -62,6 +70,10 @@ ClassPicker::ClassPicker(AppContext &context, QWidget *parent)
     auto *listLayout = new QVBoxLayout(listColumn);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(listLabel);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(m_filter, 1);
+    listLayout->addLayout(filterRow);
     listLayout->addWidget(m_classes, 1);
     auto *split = new QSplitter(this);
     split->addWidget(listColumn);
@@ -81,6 +93,7 @@ ClassPicker::ClassPicker(AppContext &context, QWidget *parent)
             m_name->setText(name);
     });
     connect(m_classes, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(m_filter, &QLineEdit::textChanged, this, &ClassPicker::showClasses);
     connect(this, &QDialog::accepted, this, [this] {
         if (m_deliver)
             m_deliver(m_name->text());
@@ -109,9 +122,21 @@ QString ClassPicker::sheetPath() const
 
 void ClassPicker::listClasses()
 {
+    m_allClasses = StyleSheetClasses::classesOf(m_sheet->isUntitled() ? QString() : m_sheet->text(), m_page);
+    showClasses();
+}
+
+void ClassPicker::showClasses()
+{
     const QSignalBlocker quiet(m_classes);
     m_classes->clear();
-    m_classes->addItems(StyleSheetClasses::classesOf(m_sheet->isUntitled() ? QString() : m_sheet->text(), m_page));
+    const QString filter = m_filter->text().trimmed();
+    if (filter.isEmpty())
+        m_classes->addItems(m_allClasses);
+    else
+        for (const QString &name : std::as_const(m_allClasses))
+            if (name.contains(filter, Qt::CaseInsensitive))
+                m_classes->addItem(name);
 }
 
 void ClassPicker::showPath()

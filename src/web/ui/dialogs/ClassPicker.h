@@ -34,9 +34,12 @@ public:
 
     QString sheetPath() const;
     QListWidget *classList() const { return m_classes; }
+    QLineEdit *filterField() const { return m_filter; }
 
 private:
     void listClasses();
+    // Shows the classes whose names hold the filter's text.
+    void showClasses();
     void showPath();
     void warn(const QString &text, const QString &path, const QString &error);
 
@@ -47,6 +50,8 @@ private:
     QPushButton *m_open;
     QPushButton *m_save;
     QListWidget *m_classes;
+    QLineEdit *m_filter;
+    QStringList m_allClasses;
     RichTextBox *m_box;
     QLabel *m_file;
     QString m_page;

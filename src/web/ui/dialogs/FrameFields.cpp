@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 QComboBox *editableCombo(const QString &name, const QStringList &items, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
@@ -21,6 +23,7 @@ QComboBox *editableCombo(const QString &name, const QStringList &items, QWidget 
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    acceptLongValues(combo->lineEdit());
     combo->addItems(items);
     combo->setEditText(QString());
     return combo;
@@ -38,7 +41,15 @@ QLineEdit *textField(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    acceptLongValues(edit);
     return edit;
+}
+
+void acceptLongValues(QLineEdit *edit)
+{
+    // A line edit cuts what is typed or pasted at 32,767 characters without a
+    // word; a title or a style can be longer and must arrive whole.
+    edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void makeSmall(QPushButton *button)
@@ -73,6 +84,8 @@ UrlField::UrlField(const QString &protocolName, const QStringList &protocols, co
     row->addWidget(m_protocol);
     row->addWidget(m_url, 1);
     row->addWidget(m_chooser);
+    // Its own name: the row's label names the address beside it.
+    m_protocol->setAccessibleName(QStringLiteral("Protokol"));
     m_protocol->setMinimumContentsLength(7);
     m_url->setMinimumContentsLength(28);
     // The list can be long; the combo shows a page of it at a time.
@@ -81,6 +94,9 @@ UrlField::UrlField(const QString &protocolName, const QStringList &protocols, co
     connect(m_protocol, &QComboBox::activated, this, [this](int index) { loadList(m_protocol->itemText(index)); });
     connect(m_url, &QComboBox::editTextChanged, this, &UrlField::complete);
     connect(m_chooser, &QPushButton::clicked, this, &UrlField::chooseFile);
+    // The combo passes its keys straight to its line edit, past the line
+    // edit's filters: Ctrl+Backspace is caught on both.
+    m_url->installEventFilter(this);
     m_url->lineEdit()->installEventFilter(this);
     setFocusProxy(m_url);
 }
@@ -134,10 +150,18 @@ void UrlField::chooseFile()
 
 bool UrlField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_url->lineEdit() && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+    const bool field = watched == m_url || watched == m_url->lineEdit();
+    if (field && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::ControlModifier) {
+            // Ctrl+Backspace empties the whole address, not one word of it.
+            if (event->type() == QEvent::ShortcutOverride) {
+                key->accept();
+                return true;
+            }
+            m_completing = true;
             m_url->clearEditText();
+            m_completing = false;
             return true;
         }
     }
@@ -183,6 +207,7 @@ ListCombo::ListCombo(QWidget *parent)
     , m_edit(new QLineEdit(this))
     , m_list(new QListWidget(this))
 {
+    acceptLongValues(m_edit);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

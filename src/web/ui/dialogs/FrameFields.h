@@ -97,6 +97,8 @@ QComboBox *editableCombo(const QString &name, const QStringList &items, QWidget 
 // A drop-down list that cannot be typed into.
 QComboBox *listCombo(const QString &name, const QStringList &items, QWidget *parent);
 QLineEdit *textField(const QString &name, QWidget *parent);
+// Lifts the line edit's length limit, so long values are not cut.
+void acceptLongValues(QLineEdit *edit);
 // A button with a short caption ("...", "?") as narrow as its caption.
 void makeSmall(QPushButton *button);
 // The "..." button of a field: the file chooser, tooltip "Procházet".

@@ -4,6 +4,7 @@
 #include "DialogParts.h"
 #include "FrameFields.h"
 #include "InsertionLayer.h"
+#include "PicturePreview.h"
 #include "TagForms.h"
 #include "TagLists.h"
 
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -21,6 +21,8 @@ namespace {
 constexpr int kCaller = 2;
 // The picture stands this far in from the preview's edges.
 constexpr int kMargin = 8;
+// Pictures up to this many points a side are previewed at their own size.
+constexpr int kLargestUnscaled = 2048;
 
 } // namespace
 
@@ -70,25 +72,38 @@ ImageDialog::ImageDialog(TagDialogEnv &env, QWidget *parent)
 
 void ImageDialog::pictureChosen(const QString &path)
 {
-    QImage image;
+    PicturePreview::Preview preview;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        image = reader.read();
+        // Up to this size the preview shows the picture as it is, to scroll
+        // through; a larger one is scaled to fit the visible preview.
+        const QSize visible = m_preview->maximumViewportSize() - QSize(2 * kMargin, 2 * kMargin);
+        preview = PicturePreview::read(path, QSize(kLargestUnscaled, kLargestUnscaled), visible,
+                                       PicturePreview::Fit::Scaled);
         QGuiApplication::restoreOverrideCursor();
     }
-    if (image.isNull()) {
-        // What was previewed stays; so do the size fields.
-        const AppContext &c = m_env.context;
+    // The sizes are this picture's or none: never those of the one before.
+    m_height->setText(preview.size.isValid() ? QString::number(preview.size.height()) : QString());
+    m_width->setText(preview.size.isValid() ? QString::number(preview.size.width()) : QString());
+    const AppContext &c = m_env.context;
+    switch (preview.status) {
+    case PicturePreview::Status::Shown:
+        m_picture->setPixmap(QPixmap::fromImage(preview.image));
+        m_picture->adjustSize();
+        break;
+    case PicturePreview::Status::TooLarge:
+        m_picture->clear();
+        m_picture->adjustSize();
+        c.prompts.message(c.texts.msgPictureTooLarge.arg(preview.size.width()).arg(preview.size.height())
+                              + QLatin1Char('\n') + QDir::toNativeSeparators(path),
+                          c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Information);
+        break;
+    case PicturePreview::Status::Unreadable:
+        // What was previewed stays, as the message says.
         c.prompts.message(c.texts.msgPictureUnreadable + QLatin1Char('\n') + QDir::toNativeSeparators(path),
                           c.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
-        return;
+        break;
     }
-    m_picture->setPixmap(QPixmap::fromImage(image));
-    m_picture->adjustSize();
-    m_height->setText(QString::number(image.height()));
-    m_width->setText(QString::number(image.width()));
 }
 
 void ImageDialog::write(TextSink &document)

@@ -26,6 +26,15 @@ constexpr int kTableCaller = 3;
 constexpr int kRowCaller = 4;
 constexpr int kCellCaller = 5;
 constexpr int kHeaderCellCaller = 6;
+constexpr const char *kTotalCellsCaption = "Celkem buněk v řádku:";
+constexpr const char *kCellsCaption = "Buňka v řádku:";
+
+// A counter shows its number; a screen reader reads the caption with it.
+void showCount(QLabel *counter, const char *caption, int number)
+{
+    counter->setNum(number);
+    counter->setAccessibleName(QString::fromUtf8(caption) + QLatin1Char(' ') + QString::number(number));
+}
 
 } // namespace
 
@@ -130,10 +139,10 @@ TableDialog::TableDialog(TagDialogEnv &env, QWidget *parent)
     auto *counters = new QWidget(this);
     auto *countRow = new QHBoxLayout(counters);
     countRow->setContentsMargins(0, 0, 0, 0);
-    for (const auto &[caption, value, name] : {std::tuple{"Celkem buněk v řádku:", m_totalCells, "lblTotalCells"},
-                                               std::tuple{"Buňka v řádku:", m_cells, "lblCells"}}) {
+    for (const auto &[caption, value, name] : {std::tuple{kTotalCellsCaption, m_totalCells, "lblTotalCells"},
+                                               std::tuple{kCellsCaption, m_cells, "lblCells"}}) {
         value->setObjectName(QLatin1String(name));
-        value->setAccessibleName(QString::fromUtf8(caption));
+        showCount(value, caption, 0);
         countRow->addWidget(new QLabel(QString::fromUtf8(caption), counters));
         countRow->addWidget(value);
         countRow->addSpacing(16);
@@ -277,8 +286,8 @@ void TableDialog::showState()
     m_thButton->setChecked(m_rows.headerOpen());
     m_tdButton->setEnabled(m_rows.cellsEnabled());
     m_thButton->setEnabled(m_rows.cellsEnabled());
-    m_cells->setNum(m_rows.cells());
-    m_totalCells->setNum(m_rows.totalCells());
+    showCount(m_cells, kCellsCaption, m_rows.cells());
+    showCount(m_totalCells, kTotalCellsCaption, m_rows.totalCells());
 }
 
 void TableDialog::write(TextSink &document)

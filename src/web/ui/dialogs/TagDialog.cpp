@@ -138,7 +138,7 @@ void TagDialog::finish(const QList<QPushButton *> &helpButtons)
 
 TagDialog::ClassStyle TagDialog::addClassStyle(int caller, const QString &part)
 {
-    ClassStyle fields{new QLineEdit(this), new QLineEdit(this)};
+    ClassStyle fields{textField(QString(), this), textField(QString(), this)};
     fields.txtClass->setObjectName(QStringLiteral("txt%1Class").arg(part));
     fields.txtStyle->setObjectName(QStringLiteral("txt%1Style").arg(part));
     const auto pickerRow = [this](QLineEdit *text, const QString &buttonName, const std::function<void()> &pick,
