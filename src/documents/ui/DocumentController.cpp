@@ -11,6 +11,7 @@
 #include "DocumentRules.h"
 #include "JournalWriter.h"
 #include "RecoveryJournal.h"
+#include "RtfParser.h"
 #include "RtfText.h"
 #include "TextFile.h"
 #include "WindowArrangement.h"
@@ -361,7 +362,7 @@ bool DocumentController::docOpenNative(const QByteArray &nativePath, const QStri
         tell(m_user.texts.msgOpenFailed, shown, error);
         return false;
     }
-    const bool rich = DocumentRules::savesAsRtf(shown) && RtfText::looksLikeRtf(bytes);
+    const bool rich = DocumentRules::savesAsRtf(shown) && RtfParser::isRtf(bytes);
     const DecodedText decoded = rich ? DecodedText{} : TextFile::decode(bytes);
     if (decoded.binary) {
         tell(m_user.texts.msgBinaryFile, shown, QString());
