@@ -4,6 +4,7 @@
 
 #include "ActiveDocument.h"
 #include "ButtonIcons.h"
+#include "ClickLabel.h"
 #include "CodeCompression.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
@@ -90,22 +91,6 @@ protected:
             closeLabel->setGeometry(width() - Twips::toPixels(315), 0, Twips::toPixels(300), top + 2);
         for (QWidget *page : pages)
             page->setGeometry(0, top + 2, width(), height() - top - 2);
-    }
-};
-
-// lblExit: closes the left panel when clicked.
-class ClickLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> clicked;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (clicked)
-            clicked();
     }
 };
 

@@ -18,18 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// One step of the document's history for the whole insertion.
-struct Step
-{
-    TextSink &sink;
-    explicit Step(TextSink &s) : sink(s) { sink.beginStep(); }
-    ~Step() { sink.endStep(); }
-};
-
-} // namespace
-
 WebManualPanel::WebManualPanel(const PanelServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
@@ -177,7 +165,7 @@ void WebManualPanel::insertCell(int row, int column)
     const WebStandards::Insertion insertion = WebStandards::insertion(
         code->text(), cell->data(Qt::UserRole).toString(), layer.gSelText(), m_services.context.shell.colorcode);
     if (!insertion.runs.isEmpty()) {
-        Step step(sink);
+        TextSink::Step step(sink);
         if (!insertion.styled) {
             sink.insertText(insertion.text());
         } else {

@@ -41,12 +41,6 @@ QLineEdit *textField(const QString &name, QWidget *parent)
     return edit;
 }
 
-void makeSmall(QPushButton *button)
-{
-    button->setAutoDefault(false);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
-}
-
 QPushButton *browseButton(const QString &name, QWidget *parent)
 {
     auto *button = new QPushButton(QStringLiteral("..."), parent);

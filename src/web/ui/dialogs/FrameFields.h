@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Seams.h"
+#include "SmallButtons.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -97,7 +98,5 @@ QComboBox *editableCombo(const QString &name, const QStringList &items, QWidget 
 // A drop-down list that cannot be typed into.
 QComboBox *listCombo(const QString &name, const QStringList &items, QWidget *parent);
 QLineEdit *textField(const QString &name, QWidget *parent);
-// A button with a short caption ("...", "?") as narrow as its caption.
-void makeSmall(QPushButton *button);
 // The "..." button of a field: the file chooser, tooltip "Procházet".
 QPushButton *browseButton(const QString &name, QWidget *parent);
