@@ -12,6 +12,8 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -71,12 +73,21 @@ int typeAndWait(const QString &folder)
     file->rtbText()->select(0, 0);
     type(file, "edited ");
     type(docs.docNew(), "third");
-    // The journals are written two seconds after the typing; wait a little longer.
-    QTest::qWait(JournalWriter::kDelayMs + 1500);
+    // The journals are written two seconds after the typing: ready once all
+    // three are on disk (each is written whole, under its final name).
+    const QString journals = AppPaths(folder).userData(QStringLiteral("recovery"));
+    const auto written = [&journals] {
+        int n = 0;
+        for (QDirIterator it(journals, {QStringLiteral("*.journal")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    if (!QTest::qWaitFor([&] { return written() >= 3; }, JournalWriter::kDelayMs + 30000))
+        return 4;
     std::printf("READY\n");
     std::fflush(stdout);
-    for (;;)
-        QTest::qWait(1000);
+    QEventLoop untilKilled;
+    return untilKilled.exec();
 }
 
 // The child: the real main window, typing into a new document and into a
@@ -171,10 +182,17 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.txt"));
+        // Killed at a random moment of the save loop; the seed is printed, and
+        // VORNA_TEST_SEED=<seed> repeats a run.
+        const quint32 seed = qEnvironmentVariableIsSet("VORNA_TEST_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("VORNA_TEST_SEED"))
+                                 : QRandomGenerator::system()->generate();
+        qInfo("kill moments seeded with VORNA_TEST_SEED=%u", seed);
+        QRandomGenerator random(seed);
         for (int round = 0; round < 8; ++round) {
             std::unique_ptr<QProcess> child(startChild("saveloop", dir.path()));
             QVERIFY(waitForReady(*child, 20000));
-            std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(20, 200)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(20, 200)));
             kill(*child);
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadOnly));

@@ -52,9 +52,9 @@ private slots:
         QWidget *oldView = first->rtbText()->view();
         QWidget *target = static_cast<QTextEdit *>(oldView)->viewport();
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::qWait(0); // the old view goes once its click is over
+        // The old view goes once its click is over.
+        QTRY_COMPARE(first->rtbText()->viewKind(), RichTextBox::View::Plain);
         QCOMPARE(f.window->activeDocument(), first);
-        QCOMPARE(first->rtbText()->viewKind(), RichTextBox::View::Plain);
         QCOMPARE(first->document().text(), QStringLiteral("first"));
         type(first, "!");
         QCOMPARE(first->document().text().size(), 6);
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(f.prompts.asked.last().text, f.context->texts.msgMissingOnDisk.arg(QDir::toNativeSeparators(path)));
         QVERIFY(doc->document().isChanged());
         comeBack();
-        QTest::qWait(10);
+        QCoreApplication::processEvents(); // the check runs from the event loop, as above
         QCOMPARE(f.prompts.asked.size(), asked + 1);
     }
 

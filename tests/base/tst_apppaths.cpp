@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,22 +37,6 @@ private:
     const char *m_name;
     bool m_had;
     QByteArray m_old;
-};
-
-class PermissionGuard
-{
-public:
-    PermissionGuard(QString path, QFile::Permissions permissions)
-        : m_path(std::move(path))
-        , m_saved(QFile::permissions(m_path))
-    {
-        QFile::setPermissions(m_path, permissions);
-    }
-    ~PermissionGuard() { QFile::setPermissions(m_path, m_saved); }
-
-private:
-    QString m_path;
-    QFile::Permissions m_saved;
 };
 
 void verifyAllIn(const AppPaths &paths, const QString &folder)

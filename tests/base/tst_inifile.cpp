@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,36 +8,6 @@
 #include <QTest>
 
 namespace {
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Restores a folder's permissions when the test ends, so QTemporaryDir can clean up.
-class PermissionGuard
-{
-public:
-    PermissionGuard(QString path, QFile::Permissions permissions)
-        : m_path(std::move(path))
-        , m_saved(QFile::permissions(m_path))
-    {
-        QFile::setPermissions(m_path, permissions);
-    }
-    ~PermissionGuard() { QFile::setPermissions(m_path, m_saved); }
-
-private:
-    QString m_path;
-    QFile::Permissions m_saved;
-};
 
 // The settings file used by the byte-for-byte tests, joined with the given line break.
 QByteArray settingsFixture(const QByteArray &fontSizeLine, const QByteArray &eol)

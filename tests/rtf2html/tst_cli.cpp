@@ -1,5 +1,6 @@
 // The vorna-rtf2html command, run as a program on real files.
 #include "PageCheck.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,19 +32,6 @@ struct Run
     QByteArray out;
     QString err;
 };
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray fixturePicture(const char *name)
 {

@@ -2,9 +2,10 @@
 
 #include "Seams.h"
 
-#include <QPrinter>
 #include <QQueue>
 #include <QStringList>
+
+#include <functional>
 
 // Prompts that answer from a script and remember what was asked.
 class ScriptedPrompts : public Prompts
@@ -63,7 +64,9 @@ public:
     }
 
     // Print dialog answers: each prints to a PDF file, all pages, a range or
-    // the selection; cancel when the queue is empty.
+    // the selection; cancel when the queue is empty. `setUpPrinter` applies an
+    // answer to the printer (the main-window fixture sets it, so tests that
+    // never print need no print support).
     struct PrintAnswer
     {
         QString pdf;
@@ -72,24 +75,22 @@ public:
         bool selection = false;
     };
     QQueue<PrintAnswer> printAnswers; // an empty `pdf` takes the file the printer suggests
-    QString printDocName;             // the job's name and suggested file when the dialog was asked
+    // The job's name and suggested file when the dialog was asked (the fixture
+    // reads them off the printer with the answer's set-up).
+    QString printDocName;
     QString printSuggested;
+    std::function<void(QPrinter &, const PrintAnswer *)> setUpPrinter;
     bool print(QPrinter &printer, bool selection) override
     {
         asked.append({QStringLiteral("print"), selection ? QStringLiteral("selection") : QString(), {}});
-        printDocName = printer.docName();
-        printSuggested = printer.outputFileName();
-        if (printAnswers.isEmpty())
+        if (!setUpPrinter)
             return false;
-        const PrintAnswer a = printAnswers.dequeue();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(a.pdf.isEmpty() ? printSuggested : a.pdf);
-        if (a.selection) {
-            printer.setPrintRange(QPrinter::Selection);
-        } else if (a.from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(a.from, a.to);
+        if (printAnswers.isEmpty()) {
+            setUpPrinter(printer, nullptr);
+            return false;
         }
+        const PrintAnswer a = printAnswers.dequeue();
+        setUpPrinter(printer, &a);
         return true;
     }
 

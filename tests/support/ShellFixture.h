@@ -5,6 +5,7 @@
 #include "RichTextBox.h"
 #include "ScriptedSeams.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -20,6 +21,21 @@ struct ShellFixture
 
     explicit ShellFixture(const QByteArray &ini = QByteArray())
     {
+        prompts.setUpPrinter = [this](QPrinter &printer, const ScriptedPrompts::PrintAnswer *answer) {
+            prompts.printDocName = printer.docName();
+            prompts.printSuggested = printer.outputFileName();
+            if (!answer)
+                return;
+            const ScriptedPrompts::PrintAnswer &a = *answer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(a.pdf.isEmpty() ? prompts.printSuggested : a.pdf);
+            if (a.selection) {
+                printer.setPrintRange(QPrinter::Selection);
+            } else if (a.from > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(a.from, a.to);
+            }
+        };
         if (!ini.isNull()) {
             QFile file(dir.filePath(QStringLiteral("VORNA.ini")));
             file.open(QIODevice::WriteOnly);
@@ -32,6 +48,7 @@ struct ShellFixture
     {
         context = std::make_unique<AppContext>(AppPaths(dir.path()), prompts, shell, clock);
         context->screenFonts = [] { return QStringList{QStringLiteral("Sans"), QStringLiteral("Arial CE"), QStringLiteral("Serif CE")}; };
+        // Only the preview tests build and load the web engine module.
 #ifdef VORNA_PREVIEW_MODULE
         context->previewModules = {QStringLiteral(VORNA_PREVIEW_MODULE)};
 #endif

@@ -1,6 +1,7 @@
 // Where the CSS editor's declarations go: the exact text each output writes,
 // its looks with colour coding on, and one step of the history per output.
 #include "CssOutputs.h"
+#include "EditorColours.h"
 #include "Settings.h"
 #include "TextBufferSink.h"
 
@@ -10,14 +11,6 @@ using namespace Qt::StringLiterals;
 using Look = TextBufferSink::Look;
 
 namespace {
-
-EditorSettings colours()
-{
-    EditorSettings s;
-    for (size_t i = 0; i < s.colors.size(); ++i)
-        s.colors[i] = QColor::fromHsv(int(i) * 36, 255, 200);
-    return s;
-}
 
 const QString kHead = u"Tato část kódu s tágem STYLE musí být umístěna v hlavičce dokumentu mezi tág HEAD"_s;
 const QString kBox = u"   color: red;\n   font-size: 12pt;\n"_s;

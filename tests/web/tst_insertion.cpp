@@ -55,18 +55,24 @@ class TestInsertion : public QObject
 {
     Q_OBJECT
 
+    // One main window for the whole program: each case starts on an empty
+    // document in web mode with the colour coding it asks for.
     std::unique_ptr<ShellFixture> f;
     RichTextBox *box = nullptr;
 
     void startWeb(bool colour)
     {
-        f = std::make_unique<ShellFixture>(QByteArray("[Application]\nTypeWorks=1\n"));
-        QApplication::setActiveWindow(f->window.get());
-        DocWindow *doc = f->window->documents().docNew();
-        box = doc->rtbText();
-        if (colour)
+        if (!f) {
+            f = std::make_unique<ShellFixture>(QByteArray("[Application]\nTypeWorks=1\n"));
+            QApplication::setActiveWindow(f->window.get());
+            box = f->window->documents().docNew()->rtbText();
+        }
+        f->window->modes().modeWeb();
+        if (f->context->shell.colorcode != colour)
             f->window->modes().dWebColorCode();
         QCOMPARE(f->context->shell.colorcode, colour);
+        box->setText(QString());
+        box->view()->setFocus();
     }
     void selectAllText(const QString &text)
     {
@@ -75,7 +81,7 @@ class TestInsertion : public QObject
     }
 
 private slots:
-    void cleanup()
+    void cleanupTestCase()
     {
         f.reset();
     }

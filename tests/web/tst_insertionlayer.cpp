@@ -1,6 +1,7 @@
 // The insertion layer and the element writer without any widget: what goes
 // into a text sink, in which looks, in how many steps.
 #include "CodeStyle.h"
+#include "EditorColours.h"
 #include "ElementWriter.h"
 #include "InsertionLayer.h"
 #include "ScriptedSeams.h"
@@ -59,14 +60,6 @@ private:
     QColor m_color = Qt::black;
     bool m_bold = false;
 };
-
-EditorSettings colours()
-{
-    EditorSettings s;
-    for (size_t i = 0; i < s.colors.size(); ++i)
-        s.colors[i] = QColor::fromHsv(int(i) * 36, 255, 200);
-    return s;
-}
 
 } // namespace
 

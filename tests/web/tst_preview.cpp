@@ -4,6 +4,7 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "ModeController.h"
+#include "PageLoad.h"
 #include "ShellFixture.h"
 #include "WebPreview.h"
 
@@ -22,33 +23,7 @@ namespace {
 
 bool webEngineLoaded()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    maps.open(QIODevice::ReadOnly);
-    return maps.readAll().contains("libQt6WebEngineCore");
-}
-
-// Runs `command` and a real event loop until the document's page has loaded
-// (the web engine's messages need the loop itself); returns the page's title.
-template<typename Command>
-QString loadedTitle(DocWindow *doc, Command command)
-{
-    QEventLoop loop;
-    bool loaded = false;
-    const auto finished = [&](bool) {
-        loaded = true;
-        loop.quit();
-    };
-    if (doc->pageView())
-        doc->pageView()->onLoadFinished = finished;
-    command();
-    if (!doc->pageView())
-        return QStringLiteral("<no browser>");
-    doc->pageView()->onLoadFinished = finished;
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    if (!loaded)
-        loop.exec();
-    doc->pageView()->onLoadFinished = nullptr;
-    return loaded ? doc->pageView()->title() : QStringLiteral("<timeout>");
+    return libraryMapped("libQt6WebEngineCore");
 }
 
 } // namespace

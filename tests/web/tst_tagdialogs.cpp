@@ -1,35 +1,24 @@
-// The tag dialogs in the running main window: from the HTML bar, the HTML menu
-// and Ctrl+Shift+M through their fields to the text in the document, and one
-// Ctrl+Z back.
+// The tag dialogs in the running main window: from the HTML bars, the HTML
+// menu and Ctrl+Shift+M through their fields to the text in the document, and
+// one Ctrl+Z back. The form, table, rule, picture and list dialogs' own boxes
+// and the class picker are in tst_tagdialogs/FormDialogCases.cpp, run by the
+// same program.
 #include "BodyDialog.h"
-#include "DocWindow.h"
-#include "DocumentController.h"
-#include "ModeController.h"
+#include "TagDialogFixture.h"
 #include "PngHeader.h"
-#include "Product.h"
-#include "ShellFixture.h"
 #include "TagLists.h"
-#include "WebCommands.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QTest>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
-
-const QColor kTagBlue(0, 0, 255);
 
 const char *const kDialogs[][2] = {
     {"html", "frmHhtml"}, {"base", "frmHbase"}, {"link", "frmHlink"},
@@ -38,68 +27,9 @@ const char *const kDialogs[][2] = {
 
 } // namespace
 
-class TestTagDialogs : public QObject
+class TestTagDialogs : public TagDialogFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<ShellFixture> f;
-    RichTextBox *box = nullptr;
-
-    void startWeb(bool colour = false)
-    {
-        f = std::make_unique<ShellFixture>(
-            "[Application]\nTypeWorks=1\n[User]\nName1=Jan Novák\nName2=Eva\n[Copy]\nCopyright=© Jan Novák\n"_ba);
-        QApplication::setActiveWindow(f->window.get());
-        box = f->window->documents().docNew()->rtbText();
-        if (colour)
-            f->window->modes().dWebColorCode();
-    }
-    void setDocument(const QString &marked) { setMarkedText(*box, marked); }
-    QDialog *dialog(const char *name) const { return f->window->findChild<QDialog *>(QLatin1String(name)); }
-    QDialog *openFromBar(const char *key, const char *name)
-    {
-        QAction *button = f->window->web().htmlButton(u"tobHTML"_s, QLatin1String(key));
-        if (!button || !button->isEnabled())
-            return nullptr;
-        button->trigger();
-        QDialog *d = dialog(name);
-        return d && d->isVisible() ? d : nullptr;
-    }
-    template<typename T> static T *control(QWidget *d, const QString &name)
-    {
-        T *found = d->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    // "cboUrl=index.htm": the text of a field, as typed.
-    static void fill(QDialog *d, const QString &assignment)
-    {
-        const QString name = assignment.section(u'=', 0, 0);
-        const QString value = assignment.section(u'=', 1);
-        if (auto *combo = d->findChild<QComboBox *>(name)) {
-            if (combo->isEditable())
-                combo->setEditText(value);
-            else
-                combo->setCurrentIndex(combo->findText(value));
-        } else {
-            control<QLineEdit>(d, name)->setText(value);
-        }
-    }
-    // A choice from a combo's list, as the user makes it.
-    static void choose(QComboBox *combo, const QString &item)
-    {
-        const int index = combo->findText(item);
-        QVERIFY(index >= 0);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    void undoOnce() { QTest::keyClick(box->view(), Qt::Key_Z, Qt::ControlModifier); }
-    static QString generatorLines()
-    {
-        return u"   <META NAME=\"Generator\" CONTENT=\"Kalvi Text Editor v"_s + Product::version() + u"\">\n"_s
-               + u"   <META NAME=\"Generator-WebSite\" CONTENT=\""_s + Product::webSite() + u"\">\n"_s;
-    }
 
 private slots:
     void cleanup() { f.reset(); }
@@ -136,57 +66,93 @@ private slots:
 
     void dialogsWriteIntoTheDocument_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("colour");
-        // Rows with colour coding on name the tag whose "<" must be in the tag colour.
+        QTest::addColumn<QString>("tag"); // with colour coding on: the written tag whose "<" is in the tag colour
         QTest::newRow("HTML around the selection")
-            << "html" << QStringList{"txtTitle=Úvod"} << "[obsah]"
+            << "tobHTML/html" << QStringList{"txtTitle=Úvod"} << "[obsah]"
             << u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<HTML>\n<HEAD>\n   <TITLE>Úvod</TITLE>\n"_s
                    + generatorLines() + u"</HEAD>\n<BODY>\nobsah\n</BODY>\n</HTML>|"_s
-            << false;
+            << false << "";
         QTest::newRow("HTML with another type and a sound")
-            << "html"
+            << "tobHTML/html"
             << QStringList{u"cboType="_s + TagLists::doctypes().at(0), "txtBgSound=/hudba/a.mid"} << "|"
             << u"<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\n<HTML>\n<HEAD>\n   <TITLE></TITLE>\n"
                "   <BGSOUND LOOP=\"infinite\" SRC=\"/hudba/a.mid\">\n"_s
                    + generatorLines() + u"</HEAD>\n<BODY>\n\n</BODY>\n</HTML>|"_s
-            << true;
+            << true << "<!DOCTYPE";
         QTest::newRow("BASE before a lower-case </head>")
-            << "base" << QStringList{"cboHref=http://", "cboUrl=www.w3.org/", "txtTarget=main"} << "<head>\n</head>\nx|"
-            << "<head>\n   <BASE HREF=\"http://www.w3.org/\" TARGET=\"main\">\n</HEAD>|\nx" << true;
+            << "tobHTML/base" << QStringList{"cboHref=http://", "cboUrl=www.w3.org/", "txtTarget=main"} << "<head>\n</head>\nx|"
+            << "<head>\n   <BASE HREF=\"http://www.w3.org/\" TARGET=\"main\">\n</HEAD>|\nx" << true << "<BASE ";
         QTest::newRow("LINK with its defaults")
-            << "link" << QStringList{"cboUrl=styl.css"} << "<HEAD>\n</HEAD>|"
-            << "<HEAD>\n   <LINK HREF=\"styl.css\" REL=\"stylesheet\" TYPE=\"text/css\">\n</HEAD>|" << false;
+            << "tobHTML/link" << QStringList{"cboUrl=styl.css"} << "<HEAD>\n</HEAD>|"
+            << "<HEAD>\n   <LINK HREF=\"styl.css\" REL=\"stylesheet\" TYPE=\"text/css\">\n</HEAD>|" << false << "";
         QTest::newRow("LINK with a medium and another type")
-            << "link" << QStringList{"cboUrl=tisk.css", "cboMedia=print", "cboRel=alternate", "cboTarget=_top"} << "|"
-            << "   <LINK HREF=\"tisk.css\" MEDIA=\"print\" REL=\"alternate\" TARGET=\"_top\" TYPE=\"text/css\">|" << false;
+            << "tobHTML/link" << QStringList{"cboUrl=tisk.css", "cboMedia=print", "cboRel=alternate", "cboTarget=_top"} << "|"
+            << "   <LINK HREF=\"tisk.css\" MEDIA=\"print\" REL=\"alternate\" TARGET=\"_top\" TYPE=\"text/css\">|" << false << "";
         QTest::newRow("BODY on the page's start tag")
-            << "body" << QStringList{"txtBgcolor=#FFFFFF", "txtVlink=purple", "txtClass=page"} << "<BODY>\nx|"
-            << "<BODY BGCOLOR=\"#FFFFFF\" VLINK=\"purple\" CLASS=\"page\">\n|\nx" << true;
+            << "tobHTML/body" << QStringList{"txtBgcolor=#FFFFFF", "txtVlink=purple", "txtClass=page"} << "<BODY>\nx|"
+            << "<BODY BGCOLOR=\"#FFFFFF\" VLINK=\"purple\" CLASS=\"page\">\n|\nx" << true << "<BODY ";
         QTest::newRow("A around the selection, a typed quote kept inside the value")
-            << "a" << QStringList{"cboUrl=index.htm", "txtTitle=say \"hi\"", "txtStyle=color: red"} << "[Domů]"
-            << "<A HREF=\"index.htm\" STYLE=\"color: red\" TITLE=\"say &quot;hi&quot;\">Domů</A>|" << true;
-        QTest::newRow("A with nothing to link writes nothing") << "a" << QStringList{"txtTitle=t"} << "[x]" << "[x]" << false;
+            << "tobHTML/a" << QStringList{"cboUrl=index.htm", "txtTitle=say \"hi\"", "txtStyle=color: red"} << "[Domů]"
+            << "<A HREF=\"index.htm\" STYLE=\"color: red\" TITLE=\"say &quot;hi&quot;\">Domů</A>|" << true << "<A ";
+        QTest::newRow("A with nothing to link writes nothing") << "tobHTML/a" << QStringList{"txtTitle=t"} << "[x]" << "[x]" << false << "";
+        QTest::newRow("FORM with its defaults") << "tobForm/form" << QStringList{} << "|"
+                                                << "<FORM METHOD=\"get\"></FORM>|" << false << "";
+        QTest::newRow("FORM around the selection, mailed")
+            << "mHFfrorm" << QStringList{"cboHref=mailto:", "cboUrl=a@b.cz", "cboMethods=post", "cboAccept=utf-8"}
+            << "[x]" << "<FORM ACTION=\"mailto:a@b.cz\" ACCEPT-CHARSET=\"utf-8\" METHOD=\"post\">x</FORM>|" << true << "<FORM";
+        QTest::newRow("INPUT text at once") << "tobForm/text" << QStringList{} << "a[b]c"
+                                            << "a<INPUT TYPE=\"text\">|c" << true << "<INPUT";
+        QTest::newRow("INPUT check box ticked, then a text field")
+            << "mHFicheckbox" << QStringList{"chkChecked=1", "txtName=ok", "cboType=text", "txtSize=5"} << "|"
+            << "<INPUT CHECKED NAME=\"ok\" SIZE=\"5\" TYPE=\"text\">|" << false << "";
+        QTest::newRow("TEXTAREA around the selection") << "tobForm/textarea" << QStringList{"txtName=t", "txtRows=3"}
+                                                       << "[abc]" << "<TEXTAREA NAME=\"t\" ROWS=\"3\">abc</TEXTAREA>|" << true << "<TEXTAREA";
+        QTest::newRow("HR in front of the selection, coloured too")
+            << "tobHTML/hr" << QStringList{"cboSize=3", "chkNoshade=1"} << "x[abc]"
+            << "x<HR NOSHADE SIZE=\"3\">abc|" << true << "<HR";
+        QTest::newRow("IMG with the preset map") << "tobHTML/img" << QStringList{"cboUrl=a.gif"} << "|"
+                                                 << "<IMG SRC=\"a.gif\">|" << false << "";
+        QTest::newRow("IMG with a map") << "mHimf" << QStringList{"cboUrl=a.gif", "txtUsemap=#mapa", "txtAlt=x"} << "|"
+                                        << "<IMG ALT=\"x\" USEMAP=\"#mapa\" SRC=\"a.gif\">|" << true << "<IMG";
+        QTest::newRow("IMG without an address writes nothing") << "tobHTML/img" << QStringList{"txtAlt=x"} << "[s]"
+                                                               << "[s]" << false << "";
+        QTest::newRow("TABLE with an empty box") << "tobTable/table" << QStringList{"txtCaption=Ceník", "cboCalign=bottom"}
+                                                 << "[old]"
+                                                 << "<TABLE>\n<CAPTION ALIGN=\"bottom\">Ceník</CAPTION>\n<TR>\n   <TD></TD>\n</TR>\n</TABLE>|"
+                                                 << false << "";
+        QTest::newRow("SELECT coloured: a blank before the break") << "tobForm/select" << QStringList{"txtName=m"} << "|"
+                                                                   << "<SELECT NAME=\"m\"> \n</SELECT>|" << true << "<SELECT";
+        QTest::newRow("an empty list") << "tobList/ul" << QStringList{} << "|"
+                                       << "<UL TYPE=\"disc\">\n\n   <LI></LI>\n\n</UL>\n|" << true << "<UL";
+        QTest::newRow("a list of the box's items")
+            << "tobList/ul" << QStringList{"optType(3)=1", "rtbLi=   <LI>a</LI>\n", "txtClass=c"} << "|"
+            << "<OL TYPE=\"A\" CLASS=\"c\">\n\n   <LI>a</LI>\n</OL>\n|" << false << "";
     }
     void dialogsWriteIntoTheDocument()
     {
-        QFETCH(QString, key);
+        QFETCH(QString, entry);
         QFETCH(QStringList, fields);
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(bool, colour);
+        QFETCH(QString, tag);
         startWeb(colour);
         setDocument(before);
         const QString original = box->text();
-        const QString name = u"frmH"_s + key;
-        QDialog *d = openFromBar(qPrintable(key), qPrintable(name));
+        QDialog *d = open(entry);
         QVERIFY(d);
+        if (entry.startsWith(u"tobHTML/"))
+            QCOMPARE(d->objectName(), u"frmH"_s + entry.section(u'/', 1));
         for (const QString &assignment : fields)
             fill(d, assignment);
-        control<QPushButton>(d, u"cmdOk"_s)->click();
+        if (auto *size = d->findChild<QComboBox *>(u"cboSize"_s); size && d->objectName() == u"frmHhr")
+            emit size->textActivated(size->currentText());
+        click(d, d->objectName() == u"frmBullets" ? "cmdInsert" : "cmdOk");
         QVERIFY(!d->isVisible());
 
         QString expected = after;
@@ -195,30 +161,28 @@ private slots:
         const qsizetype caret = expected.indexOf(u'|');
         expected.remove(u'|');
         QCOMPARE(box->text(), expected);
-        if (!untouched) {
-            QCOMPARE(box->selStart(), int(caret));
-            QCOMPARE(box->selLength(), 0);
-            if (colour) {
-                // The first tag of what was written is in the tag colour, bold; what follows is plain.
-                const QString tag = key == u"html"_s ? u"<!DOCTYPE"_s : u"<"_s + key.toUpper() + u' ';
-                box->select(int(expected.indexOf(tag)), 1);
-                QCOMPARE(box->selColor(), std::optional<QColor>(kTagBlue));
-                QCOMPARE(box->selBold(), std::optional<bool>(true));
-                box->select(int(caret), 0);
-            }
-            // The document stays editable after it, in the plain style.
-            QTest::keyClicks(box->view(), u"z"_s);
-            box->select(int(caret), 1);
-            QCOMPARE(box->selText(), u"z"_s);
-            QCOMPARE(box->selBold(), std::optional<bool>(false));
-            undoOnce();
-            QCOMPARE(box->text(), expected);
-        }
         if (untouched) {
             // Nothing written: the selection is still there.
             QCOMPARE(box->selText(), before.section(u'[', 1).section(u']', 0, 0));
             return;
         }
+        QCOMPARE(box->selStart(), int(caret));
+        QCOMPARE(box->selLength(), 0);
+        if (colour) {
+            // The first tag of what was written is in the tag colour, bold.
+            QVERIFY(expected.contains(tag));
+            box->select(int(expected.indexOf(tag)), 1);
+            QCOMPARE(box->selColor(), std::optional<QColor>(kTagBlue));
+            QCOMPARE(box->selBold(), std::optional<bool>(true));
+            box->select(int(caret), 0);
+        }
+        // The document stays editable after it, in the plain style.
+        QTest::keyClicks(box->view(), u"z"_s);
+        box->select(int(caret), 1);
+        QCOMPARE(box->selText(), u"z"_s);
+        QCOMPARE(box->selBold(), std::optional<bool>(false));
+        undoOnce();
+        QCOMPARE(box->text(), expected);
         // One Ctrl+Z takes the whole dialog back.
         undoOnce();
         QCOMPARE(box->text(), original);
@@ -556,5 +520,17 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTagDialogs)
+// The program runs both classes, one after the other.
+int runFormDialogCases(int argc, char *argv[]);
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestTagDialogs tags;
+    const int failedTags = QTest::qExec(&tags, argc, argv);
+    const int failedForms = runFormDialogCases(argc, argv);
+    return failedTags + failedForms;
+}
+
 #include "tst_tagdialogs.moc"

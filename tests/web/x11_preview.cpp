@@ -3,7 +3,7 @@
 // keys once it has the focus, and the main window's shortcuts still work there.
 #include "DocWindow.h"
 #include "DocumentController.h"
-#include "PageView.h"
+#include "PageLoad.h"
 #include "ShellFixture.h"
 
 #include <QAction>
@@ -23,32 +23,15 @@ namespace {
 
 bool mapped(const char *library)
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    maps.open(QIODevice::ReadOnly);
-    return maps.readAll().contains(library);
+    return libraryMapped(library);
 }
 
 // Runs `command` and a real event loop until the page has loaded.
 template<typename Command>
 bool loaded(DocWindow *doc, Command command)
 {
-    QEventLoop loop;
-    bool done = false;
-    const auto finished = [&](bool) {
-        done = true;
-        loop.quit();
-    };
-    if (doc->pageView())
-        doc->pageView()->onLoadFinished = finished;
-    command();
-    if (!doc->pageView())
-        return false;
-    doc->pageView()->onLoadFinished = finished;
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    if (!done)
-        loop.exec();
-    doc->pageView()->onLoadFinished = nullptr;
-    return done;
+    const QString title = loadedTitle(doc, command);
+    return title != u"<no browser>" && title != u"<timeout>";
 }
 
 // Red, and it writes every key it gets into its title.
@@ -83,16 +66,15 @@ private slots:
 
         // The split view shows the page and leaves the focus in the text.
         QVERIFY(loaded(doc, [&] { w.button(w.tobPanLeft(), "screenhalf")->trigger(); }));
-        QTest::qWait(200);
+        // Once the page is on screen, the main window is still the one it was.
+        QWidget *page = doc->browser();
+        const QPoint centre = page->mapToGlobal(page->rect().center());
+        QTRY_COMPARE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(centre), QColor(Qt::red));
         QVERIFY(native);
         QCOMPARE(w.windowHandle(), native.data());
         QCOMPARE(w.winId(), id);
         QCOMPARE(QGuiApplication::focusWindow(), native.data());
         QCOMPARE(QApplication::focusWidget(), doc->rtbText()->view());
-
-        QWidget *page = doc->browser();
-        const QPoint centre = page->mapToGlobal(page->rect().center());
-        QTRY_COMPARE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(centre), QColor(Qt::red));
     }
 
     void thePageTakesTheKeysAndShortcutsStillWork()

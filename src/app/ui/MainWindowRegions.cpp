@@ -4,6 +4,7 @@
 
 #include "ActiveDocument.h"
 #include "ButtonIcons.h"
+#include "ClickLabel.h"
 #include "CodeCompression.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
@@ -140,22 +141,6 @@ protected:
             page->setGeometry(0, top + 2, inner, height() - top - 2);
         grip->setGeometry(inner, 0, kGrip, height());
         grip->raise();
-    }
-};
-
-// lblExit: closes the left panel when clicked.
-class ClickLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> clicked;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (clicked)
-            clicked();
     }
 };
 

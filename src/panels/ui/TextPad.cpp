@@ -1,6 +1,7 @@
 #include "TextPad.h"
 
 #include "AppContext.h"
+#include "ClickLabel.h"
 #include "Document.h"
 #include "RichTextBox.h"
 
@@ -29,22 +30,6 @@ QToolButton *button(QWidget *parent, const char *name, const QString &tip, QStyl
     return b;
 }
 
-// lblFexit: a label that hides the pad when clicked.
-class CloseLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> clicked;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (clicked)
-            clicked();
-    }
-};
-
 } // namespace
 
 TextPad::TextPad(AppContext &context, QWidget *parent)
@@ -66,7 +51,7 @@ TextPad::TextPad(AppContext &context, QWidget *parent)
     m_changed->setAlignment(Qt::AlignCenter);
     m_file->setObjectName(QStringLiteral("lblFile"));
     m_file->hide();
-    auto *exit = new CloseLabel(QStringLiteral("x"), this);
+    auto *exit = new ClickLabel(QStringLiteral("x"), this);
     exit->setObjectName(QStringLiteral("lblFexit"));
     exit->setToolTip(QStringLiteral("Zavřít"));
     exit->setAccessibleName(QStringLiteral("Zavřít"));

@@ -11,22 +11,6 @@ namespace {
 
 const QString kBlockEnd = QStringLiteral("--></STYLE>");
 
-class Step
-{
-public:
-    explicit Step(TextSink &sink)
-        : m_sink(sink)
-    {
-        m_sink.beginStep();
-    }
-    ~Step() { m_sink.endStep(); }
-    Step(const Step &) = delete;
-    Step &operator=(const Step &) = delete;
-
-private:
-    TextSink &m_sink;
-};
-
 Run run(PieceStyle style, const QString &text, const EditorSettings &colors)
 {
     const CodeStyle::Look look = CodeStyle::look(CodeStyle::of(style), colors);
@@ -57,7 +41,7 @@ QList<Run> runs(const QList<Piece> &pieces, const EditorSettings &colors)
 
 void write(TextSink &text, const QList<Run> &runs, bool colorcode)
 {
-    Step step(text);
+    TextSink::Step step(text);
     if (!colorcode) {
         QString all;
         for (const Run &r : runs)
@@ -95,7 +79,7 @@ void asStyle(TextSink &document, const QString &boxText, bool colorcode, const E
 void asClass(TextSink &document, const Rule &rule, bool colorcode, const EditorSettings &colors,
              const QString &msgStyleInHead)
 {
-    Step step(document);
+    TextSink::Step step(document);
     write(document, attribute(QStringLiteral("CLASS"), rule.className, colors), colorcode);
     QList<Run> out;
     if (!document.find(kBlockEnd)) {

@@ -14,23 +14,6 @@ namespace {
 
 const QString kHeadEnd = QStringLiteral("</HEAD>");
 
-// One step of the history for however many pieces a command writes.
-class Step
-{
-public:
-    explicit Step(TextSink &sink)
-        : m_sink(sink)
-    {
-        m_sink.beginStep();
-    }
-    ~Step() { m_sink.endStep(); }
-    Step(const Step &) = delete;
-    Step &operator=(const Step &) = delete;
-
-private:
-    TextSink &m_sink;
-};
-
 } // namespace
 
 InsertionLayer::InsertionLayer(const EditorSettings &colors, const ShellState &shell, Prompts &prompts)
@@ -70,7 +53,7 @@ void InsertionLayer::write(TextSink &text, const QString &templ, const QString &
 
 void InsertionLayer::writePieces(TextSink &text, const QList<Piece> &pieces)
 {
-    Step step(text);
+    TextSink::Step step(text);
     if (!m_shell.colorcode) {
         QString all;
         for (const Piece &piece : pieces)
@@ -97,7 +80,7 @@ void InsertionLayer::insert(TextSink &text, const QString &templ, const QString 
 
 void InsertionLayer::insertElement(TextSink &text, const Element &element)
 {
-    Step step(text);
+    TextSink::Step step(text);
     saveSelection(text);
     QList<Piece> pieces;
     switch (element.placement) {
@@ -135,7 +118,7 @@ void InsertionLayer::insertInHead(TextSink &text, const QList<LookedText> &conte
 {
     if (std::all_of(content.cbegin(), content.cend(), [](const LookedText &run) { return run.text.isEmpty(); }))
         return;
-    Step step(text);
+    TextSink::Step step(text);
     const bool found = text.find(kHeadEnd);
     if (!m_shell.colorcode) {
         QString all;
@@ -169,7 +152,7 @@ QList<InsertionLayer::LookedText> InsertionLayer::looksOf(const QList<Piece> &pi
 
 void InsertionLayer::writeLooked(TextSink &text, const QList<LookedText> &runs)
 {
-    Step step(text);
+    TextSink::Step step(text);
     if (!m_shell.colorcode) {
         QString all;
         for (const LookedText &run : runs)

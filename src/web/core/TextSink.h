@@ -44,4 +44,22 @@ public:
     // Everything written between the two is one step of the history.
     virtual void beginStep() = 0;
     virtual void endStep() = 0;
+
+    // One step of the history for however many pieces a command writes,
+    // closed however the command leaves.
+    class Step
+    {
+    public:
+        explicit Step(TextSink &sink)
+            : m_sink(sink)
+        {
+            m_sink.beginStep();
+        }
+        ~Step() { m_sink.endStep(); }
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+
+    private:
+        TextSink &m_sink;
+    };
 };

@@ -233,15 +233,9 @@ void FrmHstyle::row(QGridLayout *grid, const QString &label, const QList<QWidget
 
 QPushButton *FrmHstyle::helpButton(const QString &name, const QString &page)
 {
-    auto *button = new QPushButton(QStringLiteral("?"), this);
-    button->setObjectName(name);
-    button->setToolTip(QStringLiteral("Nápověda"));
-    button->setAccessibleName(QStringLiteral("Nápověda"));
-    makeSmall(button);
-    connect(button, &QPushButton::clicked, this, [this, page] {
+    return ::helpButton(this, name, [this, page] {
         ShowHelp(cssHelpTopic(page), m_context.paths, m_context.desktop, m_context.prompts, m_context.texts);
     });
-    return button;
 }
 
 QList<QWidget *> FrmHstyle::colourField(QLineEdit *&text, const QString &buttonName, QLabel *&swatch,

@@ -52,12 +52,6 @@ void acceptLongValues(QLineEdit *edit)
     edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
-void makeSmall(QPushButton *button)
-{
-    button->setAutoDefault(false);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
-}
-
 QPushButton *browseButton(const QString &name, QWidget *parent)
 {
     auto *button = new QPushButton(QStringLiteral("..."), parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Seams.h"
+#include "SmallButtons.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -99,7 +100,5 @@ QComboBox *listCombo(const QString &name, const QStringList &items, QWidget *par
 QLineEdit *textField(const QString &name, QWidget *parent);
 // Lifts the line edit's length limit, so long values are not cut.
 void acceptLongValues(QLineEdit *edit);
-// A button with a short caption ("...", "?") as narrow as its caption.
-void makeSmall(QPushButton *button);
 // The "..." button of a field: the file chooser, tooltip "Procházet".
 QPushButton *browseButton(const QString &name, QWidget *parent);

@@ -103,16 +103,10 @@ void TagDialog::addWide(QWidget *widget)
 
 QPushButton *TagDialog::helpButton(const QString &name, const QString &page)
 {
-    auto *button = new QPushButton(QStringLiteral("?"), this);
-    button->setObjectName(name);
-    button->setToolTip(QStringLiteral("Nápověda"));
-    button->setAccessibleName(QStringLiteral("Nápověda"));
-    makeSmall(button);
-    connect(button, &QPushButton::clicked, this, [this, page] {
+    return ::helpButton(this, name, [this, page] {
         AppContext &c = m_env.context;
         ShowHelp(htmlHelpTopic(page), c.paths, c.desktop, c.prompts, c.texts);
     });
-    return button;
 }
 
 void TagDialog::finish(const QList<QPushButton *> &helpButtons)

@@ -1,116 +1,32 @@
 // The form, table, rule, picture and list dialogs and the class picker in the
 // running main window: opened from the HTML bars, the HTML menu and the
-// formatting bar, filled, assembled and written into the document as one step.
+// formatting bar, their boxes assembled, and written into the document as one
+// step.
 #include "ClassPicker.h"
-#include "DocWindow.h"
-#include "DocumentController.h"
 #include "FormatCommands.h"
 #include "HtmlCatalogue.h"
-#include "ModeController.h"
+#include "TagDialogFixture.h"
 #include "PngHeader.h"
-#include "RichTextBox.h"
-#include "ShellFixture.h"
 #include "TagDialogs.h"
-#include "WebCommands.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScopeGuard>
-#include <QTest>
 #include <QTextEdit>
-#include <QToolBar>
+#include <QScopeGuard>
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-const QColor kTagBlue(0, 0, 255);
-
-} // namespace
-
-class TestFormDialogs : public QObject
+class TestFormDialogs : public TagDialogFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<ShellFixture> f;
-    RichTextBox *box = nullptr;
-
-    void startWeb(bool colour = false)
-    {
-        f = std::make_unique<ShellFixture>("[Application]\nTypeWorks=1\n"_ba);
-        QApplication::setActiveWindow(f->window.get());
-        box = f->window->documents().docNew()->rtbText();
-        if (colour)
-            f->window->modes().dWebColorCode();
-    }
-    void setDocument(const QString &marked) { setMarkedText(*box, marked); }
-    // "tobForm/select" or a menu item "mHFselect": the dialog it shows.
-    QDialog *open(const QString &entry)
-    {
-        WebCommands &web = f->window->web();
-        QAction *action = entry.contains(u'/') ? web.htmlButton(entry.section(u'/', 0, 0), entry.section(u'/', 1))
-                                               : web.htmlMenuItem(entry);
-        if (!action || !action->isEnabled())
-            return nullptr;
-        action->trigger();
-        QDialog *shown = nullptr;
-        for (QDialog *d : f->window->findChildren<QDialog *>())
-            if (d->isVisible()) {
-                if (shown)
-                    qFatal("two dialogs on screen");
-                shown = d;
-            }
-        return shown;
-    }
-    QDialog *open(const QString &entry, const char *name)
-    {
-        QDialog *d = open(entry);
-        return d && d->objectName() == QLatin1String(name) ? d : nullptr;
-    }
-    template<typename T> static T *control(QWidget *d, const QString &name)
-    {
-        T *found = d->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    // "txtName=x", "chkChecked=1", "optType(5)=1", "rtbLi=text".
-    static void fill(QDialog *d, const QString &assignment)
-    {
-        const QString name = assignment.section(u'=', 0, 0);
-        const QString value = assignment.section(u'=', 1);
-        if (auto *combo = d->findChild<QComboBox *>(name)) {
-            if (combo->isEditable())
-                combo->setEditText(value);
-            else
-                combo->setCurrentIndex(combo->findText(value));
-        } else if (auto *check = d->findChild<QAbstractButton *>(name)) {
-            check->setChecked(value == u"1");
-        } else if (auto *text = d->findChild<QTextEdit *>(name)) {
-            text->setPlainText(value);
-        } else if (auto *plain = d->findChild<QPlainTextEdit *>(name)) {
-            plain->setPlainText(value);
-        } else {
-            control<QLineEdit>(d, name)->setText(value);
-        }
-    }
-    void undoOnce() { QTest::keyClick(box->view(), Qt::Key_Z, Qt::ControlModifier); }
-    static void click(QWidget *d, const char *name) { control<QPushButton>(d, QLatin1String(name))->click(); }
 
 private slots:
     void cleanup() { f.reset(); }
@@ -186,85 +102,6 @@ private slots:
             control<QPushButton>(d, u"cmdCancel"_s)->click();
             QTRY_VERIFY(f->window->findChildren<QDialog *>(u"frmHinput"_s).isEmpty()); // opens fresh each time
         }
-    }
-
-    void dialogsWriteIntoTheDocument_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<bool>("colour");
-        QTest::newRow("FORM with its defaults") << "tobForm/form" << QStringList{} << "|"
-                                                << "<FORM METHOD=\"get\"></FORM>|" << false;
-        QTest::newRow("FORM around the selection, mailed")
-            << "mHFfrorm" << QStringList{"cboHref=mailto:", "cboUrl=a@b.cz", "cboMethods=post", "cboAccept=utf-8"}
-            << "[x]" << "<FORM ACTION=\"mailto:a@b.cz\" ACCEPT-CHARSET=\"utf-8\" METHOD=\"post\">x</FORM>|" << true;
-        QTest::newRow("INPUT text at once") << "tobForm/text" << QStringList{} << "a[b]c"
-                                            << "a<INPUT TYPE=\"text\">|c" << true;
-        QTest::newRow("INPUT check box ticked, then a text field")
-            << "mHFicheckbox" << QStringList{"chkChecked=1", "txtName=ok", "cboType=text", "txtSize=5"} << "|"
-            << "<INPUT CHECKED NAME=\"ok\" SIZE=\"5\" TYPE=\"text\">|" << false;
-        QTest::newRow("TEXTAREA around the selection") << "tobForm/textarea" << QStringList{"txtName=t", "txtRows=3"}
-                                                       << "[abc]" << "<TEXTAREA NAME=\"t\" ROWS=\"3\">abc</TEXTAREA>|" << true;
-        QTest::newRow("HR in front of the selection, coloured too")
-            << "tobHTML/hr" << QStringList{"cboSize=3", "chkNoshade=1"} << "x[abc]"
-            << "x<HR NOSHADE SIZE=\"3\">abc|" << true;
-        QTest::newRow("IMG with the preset map") << "tobHTML/img" << QStringList{"cboUrl=a.gif"} << "|"
-                                                 << "<IMG SRC=\"a.gif\">|" << false;
-        QTest::newRow("IMG with a map") << "mHimf" << QStringList{"cboUrl=a.gif", "txtUsemap=#mapa", "txtAlt=x"} << "|"
-                                        << "<IMG ALT=\"x\" USEMAP=\"#mapa\" SRC=\"a.gif\">|" << true;
-        QTest::newRow("IMG without an address writes nothing") << "tobHTML/img" << QStringList{"txtAlt=x"} << "[s]"
-                                                               << "[s]" << false;
-        QTest::newRow("TABLE with an empty box") << "tobTable/table" << QStringList{"txtCaption=Ceník", "cboCalign=bottom"}
-                                                 << "[old]"
-                                                 << "<TABLE>\n<CAPTION ALIGN=\"bottom\">Ceník</CAPTION>\n<TR>\n   <TD></TD>\n</TR>\n</TABLE>|"
-                                                 << false;
-        QTest::newRow("SELECT coloured: a blank before the break") << "tobForm/select" << QStringList{"txtName=m"} << "|"
-                                                                   << "<SELECT NAME=\"m\"> \n</SELECT>|" << true;
-        QTest::newRow("an empty list") << "tobList/ul" << QStringList{} << "|"
-                                       << "<UL TYPE=\"disc\">\n\n   <LI></LI>\n\n</UL>\n|" << true;
-        QTest::newRow("a list of the box's items")
-            << "tobList/ul" << QStringList{"optType(3)=1", "rtbLi=   <LI>a</LI>\n", "txtClass=c"} << "|"
-            << "<OL TYPE=\"A\" CLASS=\"c\">\n\n   <LI>a</LI>\n</OL>\n|" << false;
-    }
-    void dialogsWriteIntoTheDocument()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QStringList, fields);
-        QFETCH(QString, before);
-        QFETCH(QString, after);
-        QFETCH(bool, colour);
-        startWeb(colour);
-        setDocument(before);
-        const QString original = box->text();
-        QDialog *d = open(entry);
-        QVERIFY(d);
-        for (const QString &assignment : fields)
-            fill(d, assignment);
-        if (auto *size = d->findChild<QComboBox *>(u"cboSize"_s); size && d->objectName() == u"frmHhr")
-            emit size->textActivated(size->currentText());
-        click(d, d->objectName() == u"frmBullets" ? "cmdInsert" : "cmdOk");
-        QVERIFY(!d->isVisible());
-
-        QString expected = after;
-        const bool untouched = expected.contains(u'[');
-        expected.remove(u'[').remove(u']');
-        const qsizetype caret = expected.indexOf(u'|');
-        expected.remove(u'|');
-        QCOMPARE(box->text(), expected);
-        if (untouched)
-            return;
-        QCOMPARE(box->selStart(), int(caret));
-        if (colour) {
-            const qsizetype tag = expected.indexOf(u'<', before.contains(u"x[") ? 1 : 0);
-            box->select(int(tag), 1);
-            QCOMPARE(box->selColor(), std::optional<QColor>(kTagBlue));
-            QCOMPARE(box->selBold(), std::optional<bool>(true));
-        }
-        // One Ctrl+Z takes the whole dialog back.
-        undoOnce();
-        QCOMPARE(box->text(), original);
     }
 
     void selectAssemblesItsOptions()
@@ -606,5 +443,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormDialogs)
-#include "tst_formdialogs.moc"
+int runFormDialogCases(int argc, char *argv[])
+{
+    TestFormDialogs forms;
+    return QTest::qExec(&forms, argc, argv);
+}
+
+#include "FormDialogCases.moc"
