@@ -1,7 +1,9 @@
 // Pictures of the tool bar buttons.
-#include "ActionTable.h"
 #include "ButtonIcons.h"
 #include "HtmlCatalogue.h"
+#include "ShellFixture.h"
+
+#include <QToolBar>
 
 #include <QDir>
 #include <QPainter>
@@ -18,21 +20,22 @@ struct Bar
     QStringList keys;
 };
 
-QStringList keysOf(std::span<const ButtonRow> rows)
+QStringList keysOf(const QToolBar *bar)
 {
     QStringList keys;
-    for (const ButtonRow &row : rows)
-        if (row.key)
-            keys << QLatin1String(row.key);
+    for (const QAction *action : bar->actions())
+        if (!action->isSeparator() && !action->objectName().isEmpty()) // not the combos and swatches
+            keys << action->objectName();
     return keys;
 }
 
 // Every bar whose buttons have drawn pictures, as the main window builds them.
 QList<Bar> bars()
 {
-    QList<Bar> list{{QStringLiteral("tobMain"), keysOf(ActionTable::tobMain())},
-                    {QStringLiteral("tobFormat"), keysOf(ActionTable::tobFormat())},
-                    {QStringLiteral("tobPanLeft"), keysOf(ActionTable::tobPanLeft())},
+    const ShellFixture f;
+    QList<Bar> list{{QStringLiteral("tobMain"), keysOf(f.window->tobMain())},
+                    {QStringLiteral("tobFormat"), keysOf(f.window->tobFormat())},
+                    {QStringLiteral("tobPanLeft"), keysOf(f.window->tobPanLeft())},
                     {QStringLiteral("tobAtribut"), {}}};
     for (const AttributeButtonRow &row : HtmlCatalogue::attributeButtons())
         list.last().keys << QLatin1String(row.key);

@@ -22,21 +22,22 @@ bool inMainWindowMenus(MenuId menu)
 }
 
 // Shortcut -> the menu items that have it, for the main window's own menus or
-// for the document menus (never shown together).
-QMap<QString, QList<const MenuRow *>> shortcutTable(bool documentMenus)
+// for the document menus (never shown together), as the registered commands make them.
+QMap<QString, QList<MenuRow>> shortcutTable(const CommandRegistry &commands, bool documentMenus)
 {
-    QMap<QString, QList<const MenuRow *>> table;
-    for (const MenuRow &row : ActionTable::menuItems())
+    QMap<QString, QList<MenuRow>> table;
+    for (const MenuRow &row : ActionTable::menuItems(commands))
         if (row.name && *row.shortcut && inMainWindowMenus(row.menu) != documentMenus)
-            table[QKeySequence(QLatin1String(row.shortcut)).toString(QKeySequence::PortableText)].append(&row);
+            table[QKeySequence(QLatin1String(row.shortcut)).toString(QKeySequence::PortableText)].append(row);
     return table;
 }
 
 Enable menuRule(MenuId menu)
 {
-    for (const MenuRule &rule : ActionTable::menuRules())
-        if (rule.menu == menu)
-            return rule.enable;
+    for (const auto menus : {ActionTable::mainMenus(), ActionTable::documentMenus()})
+        for (const MenuBarRow &row : menus)
+            if (row.id == menu)
+                return row.enable;
     return Enable::Always;
 }
 
@@ -53,18 +54,31 @@ class TestShortcuts : public QObject
     Q_OBJECT
 
     std::unique_ptr<ShellFixture> f;
+    // One window whose registered commands the table tests read.
+    std::unique_ptr<ShellFixture> shell;
+    const CommandRegistry &commands() const { return shell->window->commands(); }
 
 private slots:
+    void initTestCase() { shell = std::make_unique<ShellFixture>(); }
+    void cleanupTestCase() { shell.reset(); }
     void cleanup() { f.reset(); }
+
+    // Every command is registered once, and every item it registers has its
+    // place in a menu or a bar, and every place its item.
+    void everyCommandRegisteredOnceAndPlaced()
+    {
+        const QStringList faults = ActionTable::faults(commands());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
 
     void noShortcutTwiceInOneMenuBar()
     {
         for (bool documents : {false, true}) {
-            const auto table = shortcutTable(documents);
+            const auto table = shortcutTable(commands(), documents);
             for (auto it = table.begin(); it != table.end(); ++it) {
                 QStringList names;
-                for (const MenuRow *row : it.value())
-                    names.append(QLatin1String(row->name));
+                for (const MenuRow &row : it.value())
+                    names.append(QLatin1String(row.name));
                 QVERIFY2(names.size() == 1, qPrintable(it.key() + QStringLiteral(": ") + names.join(u", ")));
             }
         }
@@ -115,10 +129,10 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, command);
         QFETCH(bool, textModeOnly);
-        const auto items = shortcutTable(true).value(keys);
+        const auto items = shortcutTable(commands(), true).value(keys);
         QCOMPARE(items.size(), 1);
-        QCOMPARE(int(items.first()->command), command);
-        QCOMPARE(menuRule(items.first()->menu) == Enable::TextMode, textModeOnly);
+        QCOMPARE(int(items.first().command), command);
+        QCOMPARE(menuRule(items.first().menu) == Enable::TextMode, textModeOnly);
         bool webKey = false;
         for (const WebKeyRow &row : HtmlCatalogue::webKeys())
             webKey = webKey || keyText(row.shift, row.key) == keys;
@@ -145,16 +159,16 @@ private slots:
     void toolTipsNameTheMenuKeys()
     {
         static const QRegularExpression named(QStringLiteral("\\((Ctrl\\+\\w+|F\\d+)\\)"));
-        for (const auto bar : {ActionTable::tobMain(), ActionTable::tobFormat(), ActionTable::tobPanLeft()}) {
-            for (const ButtonRow &button : bar) {
+        for (const BarId bar : {BarId::Main, BarId::Format, BarId::PanLeft}) {
+            for (const ButtonRow &button : ActionTable::buttons(commands(), bar)) {
                 const QRegularExpressionMatch m = button.tooltip ? named.match(QString::fromUtf8(button.tooltip)) : QRegularExpressionMatch();
                 if (!m.hasMatch())
                     continue;
                 const Command wanted = button.command == Command::HelpButton ? Command::Help
                                        : button.command == Command::Quit     ? Command::DocExit
                                                                              : button.command;
-                const auto items = shortcutTable(true).value(m.captured(1));
-                QVERIFY2(items.size() == 1 && items.first()->command == wanted, button.key);
+                const auto items = shortcutTable(commands(), true).value(m.captured(1));
+                QVERIFY2(items.size() == 1 && items.first().command == wanted, button.key);
             }
         }
     }

@@ -21,28 +21,49 @@ EditCommands::EditCommands(ActiveDocument &active, AppContext &context, CommandR
     , m_commands(commands)
     , m_status(status)
 {
+    using C = Command;
+    using E = Enable;
+    using M = MenuId;
+    using B = BarId;
     CommandRegistry &c = commands;
-    c.setHandler(Command::Undo, [this] { undo(m_active.get()); });
-    c.setHandler(Command::Redo, [this] { redo(m_active.get()); });
-    c.setHandler(Command::Cut, [this] { cut(m_active.get()); });
-    c.setHandler(Command::Copy, [this] { copy(m_active.get()); });
-    c.setHandler(Command::Paste, [this] { paste(m_active.get()); });
-    c.setHandler(Command::PasteRtf, [this] { pasteRtf(m_active.get()); });
-    c.setHandler(Command::DateTime, [this] { dateTime(m_active.get()); });
-    c.setHandler(Command::UpperCase, [this] { changeCase(m_active.get(), true); });
-    c.setHandler(Command::LowerCase, [this] { changeCase(m_active.get(), false); });
-    c.setHandler(Command::SelectAll, [this] {
-        if (DocWindow *doc = m_active.get())
-            doc->rtbText()->select(0, doc->rtbText()->document()->characterCount() - 1);
-    });
-    c.setHandler(Command::GoToStart, [this] {
-        if (DocWindow *doc = m_active.get())
-            doc->rtbText()->select(0, 0);
-    });
-    c.setHandler(Command::GoToEnd, [this] {
-        if (DocWindow *doc = m_active.get())
-            doc->rtbText()->select(doc->rtbText()->document()->characterCount() - 1, 0);
-    });
+    c.add(C::Undo, E::CanUndo, [this] { undo(m_active.get()); })
+        .menu({M::Edit, "mEundo", "&Zpět", "Ctrl+Z"})
+        .button({B::Main, "undo", "Zpět (Ctrl+Z)", "edit-undo"});
+    c.add(C::Redo, E::CanRedo, [this] { redo(m_active.get()); })
+        .menu({M::Edit, "mEredo", "&Nazpět", "Ctrl+Y"})
+        .button({B::Main, "redo", "Nazpět (Ctrl+Y)", "edit-redo"});
+    c.add(C::Cut, E::Selection, [this] { cut(m_active.get()); })
+        .menu({M::Edit, "mEcut", "&Vyjmout", "Ctrl+X"})
+        .button({B::Main, "cut", "Vyjmout (Ctrl+X)", "edit-cut"});
+    c.add(C::Copy, E::Selection, [this] { copy(m_active.get()); })
+        .menu({M::Edit, "mEcopy", "&Kopírovat", "Ctrl+C"})
+        .button({B::Main, "copy", "Kopírovat (Ctrl+C)", "edit-copy"});
+    c.add(C::Paste, E::ClipboardText, [this] { paste(m_active.get()); })
+        .menu({M::Edit, "mEpaste", "V&ložit", "Ctrl+V"})
+        .button({B::Main, "paste", "Vložit (Ctrl+V)", "edit-paste"});
+    c.add(C::PasteRtf, E::ClipboardRtf, [this] { pasteRtf(m_active.get()); })
+        .menu({M::Edit, "mEpastertf", "Vložit jako RTF"});
+    c.add(C::SelectAll, E::NotEmpty, [this] {
+            if (DocWindow *doc = m_active.get())
+                doc->rtbText()->select(0, doc->rtbText()->document()->characterCount() - 1);
+        })
+        .menu({M::Edit, "mEselectall", "Vybrat &vše", "Ctrl+A"});
+    c.add(C::DateTime, E::Document, [this] { dateTime(m_active.get()); })
+        .menu({M::Edit, "mEdatetime", "&Datum a čas", "F5"});
+    c.add(C::GoToStart, E::Document, [this] {
+            if (DocWindow *doc = m_active.get())
+                doc->rtbText()->select(0, 0);
+        })
+        .menu({M::Edit, "mEgotostart", "Na &začátek"});
+    c.add(C::GoToEnd, E::Document, [this] {
+            if (DocWindow *doc = m_active.get())
+                doc->rtbText()->select(doc->rtbText()->document()->characterCount() - 1, 0);
+        })
+        .menu({M::Edit, "mEgotoend", "Na &konec"});
+    c.add(C::UpperCase, E::Document, [this] { changeCase(m_active.get(), true); })
+        .menu({M::Format, "mFoupper", "VELKÁ PÍSMENA"});
+    c.add(C::LowerCase, E::Document, [this] { changeCase(m_active.get(), false); })
+        .menu({M::Format, "mFolower", "malá písmena"});
 
     connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
         connect(&doc->document().history(), &UndoHistory::stateChanged, this, [this, doc] {

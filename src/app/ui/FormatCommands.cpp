@@ -48,34 +48,68 @@ FormatCommands::FormatCommands(ActiveDocument &active, AppContext &context, Comm
     m_swatchCurrent->installEventFilter(this);
     m_swatchReserve->installEventFilter(this);
 
+    using C = Command;
+    using E = Enable;
+    using M = MenuId;
+    using B = BarId;
+    using K = Checked;
     const bool &web = context.shell.webdoc;
     CommandRegistry &c = commands;
     const auto attribute = [this, &web](Key key) {
         return [this, &web, key] { web ? webFormat(key) : toggle(key); };
     };
-    c.setHandler(Command::Bold, attribute(FormatState::Bold));
-    c.setHandler(Command::Italic, attribute(FormatState::Italic));
-    c.setHandler(Command::Underline, attribute(FormatState::Underline));
-    c.setHandler(Command::Strike, attribute(FormatState::Strike));
-    c.setHandler(Command::AlignLeft, [this, &web] { web ? webFormat(FormatState::Left) : align(0); });
-    c.setHandler(Command::AlignCenter, [this, &web] { web ? webFormat(FormatState::Center) : align(2); });
-    c.setHandler(Command::AlignRight, [this, &web] { web ? webFormat(FormatState::Right) : align(1); });
-    c.setHandler(Command::Bullets, [this, &web] {
-        if (!web) {
-            bullet();
-            return;
-        }
-        // In web mode the button opens the list dialog and does not stay pressed.
-        setPressed(FormatState::Bullets, false);
-        if (m_openList && m_active.get())
-            m_openList();
-    });
-    c.setHandler(Command::FontColor, [this, &web] { web ? colorPick() : formatColor(); });
-    c.setHandler(Command::Font, [this] { fontDialog(); });
-    c.setHandler(Command::ApplyFont, [this, &web] {
-        if (web)
-            webFormat(FormatState::Ok);
-    });
+    c.add(C::FontColor, E::Always, [this, &web] { web ? colorPick() : formatColor(); })
+        .menu({M::Format, "mFocolor", "&Barva písma..."})
+        .button({B::Format, "color", "Barva písma", "format-text-color"});
+    c.add(C::Font, E::Always, [this] { fontDialog(); })
+        .menu({M::Format, "mFfont", "&Písmo...", "Ctrl+D"});
+    c.add(C::Bold, E::Always, attribute(FormatState::Bold))
+        .checks(K::FormatBold)
+        .menu({M::Format, "mFobold", "&Tučné", "Ctrl+B"})
+        .button({B::Format, "bold", "Tučné písmo (Ctrl+B)", "format-text-bold"});
+    c.add(C::Italic, E::Always, attribute(FormatState::Italic))
+        .checks(K::FormatItalic)
+        .menu({M::Format, "mFoitalic", "&Kurzíva", "Ctrl+I"})
+        .button({B::Format, "italic", "Nakloněné písmo (Ctrl+I)", "format-text-italic"});
+    c.add(C::Underline, E::Always, attribute(FormatState::Underline))
+        .checks(K::FormatUnderline)
+        .menu({M::Format, "mFounderline", "P&odtržené", "Ctrl+U"})
+        .button({B::Format, "underline", "Podtržené písmo (Ctrl+U)", "format-text-underline"});
+    c.add(C::Strike, E::Always, attribute(FormatState::Strike))
+        .checks(K::FormatStrike)
+        .menu({M::Format, "mFostrike", "Přeš&krtnuté", "Ctrl+Q"})
+        .button({B::Format, "strike", "Přeškrtnuté písmo", "format-text-strikethrough"});
+    c.add(C::AlignLeft, E::Always, [this, &web] { web ? webFormat(FormatState::Left) : align(0); })
+        .checks(K::FormatLeft)
+        .menu({M::Format, "mFoleft", "Zarovnat v&levo", "Ctrl+L"})
+        .button({B::Format, "left", "Zarovnání vlevo (Ctrl+L)", "format-justify-left"});
+    c.add(C::AlignCenter, E::Always, [this, &web] { web ? webFormat(FormatState::Center) : align(2); })
+        .checks(K::FormatCenter)
+        .menu({M::Format, "mFocenter", "Zarovnat na &střed", "Ctrl+E"})
+        .button({B::Format, "center", "Zarovnání nastřed (Ctrl+E)", "format-justify-center"});
+    c.add(C::AlignRight, E::Always, [this, &web] { web ? webFormat(FormatState::Right) : align(1); })
+        .checks(K::FormatRight)
+        .menu({M::Format, "mForight", "Zarovnat v&pravo", "Ctrl+R"})
+        .button({B::Format, "right", "Zarovnání vpravo (Ctrl+R)", "format-justify-right"});
+    c.add(C::Bullets, E::Always, [this, &web] {
+            if (!web) {
+                bullet();
+                return;
+            }
+            // In web mode the button opens the list dialog and does not stay pressed.
+            setPressed(FormatState::Bullets, false);
+            if (m_openList && m_active.get())
+                m_openList();
+        })
+        .checks(K::FormatBullets)
+        .menu({M::Format, "mFobullets", "&Odrážky"})
+        .button({B::Format, "bullets", "Odrážka", "format-list-unordered"});
+    c.add(C::ApplyFont, E::WebMode, [this, &web] {
+            if (web)
+                webFormat(FormatState::Ok);
+        })
+        .checks(K::FormatOk)
+        .button({B::Format, "ok", "Použít písmo", "dialog-ok-apply"});
 
     connect(m_fontName, &QComboBox::textActivated, this, [this] { fontChosen(true); });
     connect(m_fontSize, &QComboBox::textActivated, this, [this] { fontChosen(false); });

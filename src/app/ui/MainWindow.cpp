@@ -67,6 +67,8 @@ MainWindow::MainWindow(AppContext &context)
 
     makeControllers();
     registerCommands();
+    buildCommandItems();
+    m_web->registerEntries(*m_commands);
     m_commands->setStateSource([this] { return commandState(); });
     showDocumentMenus(false);
     showShellState();
@@ -160,103 +162,6 @@ void MainWindow::showTitle()
     const QString &app = m_context.texts.appTitle;
     DocWindow *doc = m_active->get();
     setWindowTitle(doc ? app + QStringLiteral(" - [") + doc->document().caption() + QLatin1Char(']') : app);
-}
-
-void MainWindow::registerCommands()
-{
-    CommandRegistry &c = *m_commands;
-    DocumentController &docs = *m_documents;
-    ModeController &modes = *m_modes;
-    ActiveDocument &active = *m_active;
-    c.setHandler(Command::New, [&docs] { docs.docNew(); });
-    c.setHandler(Command::WindowNew, [&docs] { docs.docNew(); });
-    c.setHandler(Command::Open, [&docs] { docs.docOpen(); });
-    c.setHandler(Command::Close, [&docs, &active] { docs.closeDocument(active.get()); });
-    c.setHandler(Command::CloseAll, [&docs] { docs.closeAll(); });
-    c.setHandler(Command::Save, [&docs, &active] { docs.docSave(active.get()); });
-    c.setHandler(Command::SaveAs, [&docs, &active] { docs.docSaveAs(active.get()); });
-    c.setHandler(Command::SaveAll, [&docs] { docs.saveAll(); });
-    c.setHandler(Command::Email, [&docs, &active] { docs.sendByEmail(active.get()); });
-    c.setHandler(Command::DocExit, [&docs, &active] { docs.exitFromDocument(active.get()); });
-    c.setHandler(Command::MainExit, [this] { exitAtOnce(); });
-    c.setHandler(Command::Quit, [this] { close(); });
-    c.setHandler(Command::Help, [this] { showHelp("program"); });
-    c.setHandler(Command::HelpButton, [this] { showHelp("button"); });
-    c.setHandler(Command::About, [this] { AboutDialog(m_context.desktop, m_context.texts.appTitle, this).exec(); });
-    c.setHandler(Command::Options, [this] { OptionsDialog(m_context, this).exec(); });
-    for (const auto &[command, topic] : {std::pair{Command::WebManualAsp, "asp"}, {Command::WebManualCss, "css"},
-                                         {Command::WebManualHtml, "html"}, {Command::WebManualJavaScript, "javascript"},
-                                         {Command::WebManualPhp, "php"}, {Command::WebManualXml, "xml"}})
-        c.setHandler(command, [this, name = topic] { showHelp(name); });
-    // The on-line manual opens only when it is installed; otherwise nothing happens.
-    c.setHandler(Command::WebManualOnline, [this] {
-        const QString page = m_context.paths.reference(QLatin1String(kOnlineHelpPage));
-        if (QFileInfo(page).isFile())
-            m_context.desktop.open(QUrl::fromLocalFile(page));
-    });
-    c.setHandler(Command::RtfToHtml, [this, &active] { convertDocumentToHtml(active.get(), m_context); });
-
-    c.setHandler(Command::WebMode, [&modes] { modes.toggleMode(); });
-    c.setHandler(Command::ColorCode, [&modes] { modes.dWebColorCode(); });
-    c.setHandler(Command::StepCode, [&modes] { modes.dWebStepCode(); });
-    WebPreview &preview = *m_preview;
-    c.setHandler(Command::WebView, [&preview, &active] { preview.dWebView(active.get()); });
-    c.setHandler(Command::WebEdit, [&preview, &active] { preview.dWebEdit(active.get()); });
-    c.setHandler(Command::ScreenHalf, [&preview, &active] { preview.dWebScreenHalf(active.get()); });
-    c.setHandler(Command::WebRefresh, [&preview, &active] { preview.dWebRefresh(active.get()); });
-    c.setHandler(Command::WebBack, [&preview, &active] { preview.back(active.get()); });
-    c.setHandler(Command::WebBrowser, [&preview, &active] { preview.dWebBrowser(active.get()); });
-    c.setHandler(Command::RecolorCode, [this, &active] { m_web->recolour(active.get()); });
-    // One step of the history; the caret stays on the same text.
-    const auto rewrite = [&active](CodeCompression::Result (*transform)(const QString &, qsizetype)) {
-        DocWindow *doc = active.get();
-        if (!doc)
-            return;
-        RichTextBox *box = doc->rtbText();
-        const CodeCompression::Result result = transform(doc->document().text(), box->textCursor().position());
-        box->replaceText(result.code);
-        box->select(int(result.caret), 0);
-    };
-    c.setHandler(Command::Compress, [rewrite] { rewrite(&CodeCompression::compress); });
-    c.setHandler(Command::Decompress, [rewrite] { rewrite(&CodeCompression::expand); });
-    c.setHandler(Command::Ftp, [this] {
-        FtpWindowSetup setup;
-        setup.trustFile = m_context.paths.userData(QStringLiteral("ftp-certificates"));
-        FrmFtp(m_context.prompts, m_context.texts.appTitle, this, setup).exec();
-    });
-    c.setHandler(Command::CssEditor, [this, &active] {
-        if (active.get())
-            m_web->styles().openEditor();
-    });
-    // The character picker shows the font the formatting bar names.
-    const auto symbols = [this, &active] {
-        if (!active.get())
-            return;
-        const auto *fontName = m_tobFormat->findChild<QComboBox *>(QStringLiteral("cobFontName"));
-        m_web->styles().openSymbols(fontName ? fontName->currentText() : QString());
-    };
-    c.setHandler(Command::Symbols, symbols);
-    c.setHandler(Command::SpecialChar, [this, &active, symbols] {
-        if (!m_context.shell.webdoc)
-            symbols();
-        else if (active.get())
-            m_web->styles().openHtmlSymbols();
-    });
-    c.setHandler(Command::FlagFormat, [&modes] { modes.toggleFormatFlag(); });
-    c.setHandler(Command::FlagWysiwyg, [&modes] { modes.toggleWysiwygFlag(); });
-    c.setHandler(Command::FlagHtml, [&modes] { modes.toggleHtmlFlag(); });
-    c.setHandler(Command::FlagAtributy, [&modes] { modes.toggleAtributyFlag(); });
-
-    c.setHandler(Command::PanelFile, [this] { showLeftPage(0); });
-    c.setHandler(Command::PanelColor, [this] { showLeftPage(1); });
-    c.setHandler(Command::PanelDictionary, [this] { showLeftPage(2); });
-    c.setHandler(Command::PanelWebStandard, [this] { showLeftPage(3); });
-    c.setHandler(Command::PanelPlain, [this] { togglePlainPanel(); });
-
-    c.setHandler(Command::Cascade, [this] { m_mdi->cascadeSubWindows(); });
-    c.setHandler(Command::TileStacked, [this] { tile(true); });
-    c.setHandler(Command::TileSideBySide, [this] { tile(false); });
-    c.setHandler(Command::ArrangeIcons, [this] { arrangeIcons(); });
 }
 
 QAction *MainWindow::button(QToolBar *bar, const QString &key) const

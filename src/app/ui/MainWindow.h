@@ -30,10 +30,10 @@ class FormatCommands;
 class PictureCommands;
 class PrintCommands;
 
-// mdiMain: the frame around the documents. It builds its regions from the action
-// tables, makes the controllers with what each of them uses, and shows the
-// shell's state in its bars and panels; the work itself happens in the
-// controllers, which never see this window.
+// mdiMain: the frame around the documents. It makes the controllers with what
+// each of them uses, builds its menus and bars from the commands they and it
+// register, and shows the shell's state in its bars and panels; the work itself
+// happens in the controllers, which never see this window.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -120,6 +120,7 @@ private:
     void buildMenus();
     void buildCentre();
     void registerCommands();
+    void buildCommandItems();
     void fillFontCombo();
     void applyWindowState(int state);
     int windowStateNumber() const;

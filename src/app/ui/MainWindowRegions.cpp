@@ -152,30 +152,7 @@ void MainWindow::buildCentre()
 
 void MainWindow::buildToolBars()
 {
-    const auto addButtons = [this](QToolBar *bar, std::span<const ButtonRow> rows) {
-        const QString barName = bar->objectName();
-        for (const ButtonRow &row : rows) {
-            if (!row.key) {
-                bar->addSeparator();
-                continue;
-            }
-            const QString key = QLatin1String(row.key);
-            auto *action = new QAction(buttonIcon(QLatin1String(row.icon), barName + QLatin1Char('/') + key),
-                                       QString::fromUtf8(row.tooltip).trimmed(), bar);
-            action->setObjectName(key);
-            action->setToolTip(QString::fromUtf8(row.tooltip));
-            action->setCheckable(row.checkable);
-            bar->addAction(action);
-            if (QWidget *w = bar->widgetForAction(action)) {
-                w->setObjectName(key);
-                w->setAccessibleName(action->text());
-            }
-            m_commands->bind(action, row.command);
-        }
-    };
-
     m_tobMain = makeBar("tobMain", QStringLiteral("Hlavní panel"), this);
-    addButtons(m_tobMain, ActionTable::tobMain());
     addToolBar(Qt::TopToolBarArea, m_tobMain);
     addToolBarBreak();
 
@@ -205,7 +182,6 @@ void MainWindow::buildToolBars()
         swatch->setStyleSheet(QStringLiteral("background: black; border: 1px solid gray;"));
         m_tobFormat->addWidget(swatch);
     }
-    addButtons(m_tobFormat, ActionTable::tobFormat());
     addToolBar(Qt::TopToolBarArea, m_tobFormat);
     addToolBarBreak();
 
@@ -240,7 +216,6 @@ void MainWindow::buildToolBars()
 
     m_tobPanLeft = makeBar("tobPanLeft", QStringLiteral("Panely"), this);
     m_tobPanLeft->setOrientation(Qt::Vertical);
-    addButtons(m_tobPanLeft, ActionTable::tobPanLeft());
     addToolBar(Qt::LeftToolBarArea, m_tobPanLeft);
 }
 
@@ -277,15 +252,47 @@ void MainWindow::buildMenus()
         menu->setObjectName(QLatin1String(row.name));
         menu->menuAction()->setObjectName(QLatin1String(row.name));
         m_menus.insert(row.id, menu);
+        if (row.enable != Enable::Always)
+            m_commands->bindMenu(menu->menuAction(), row.enable);
         return menu;
     };
     for (const MenuBarRow &row : ActionTable::mainMenus())
         m_mainMenuBar.append(makeMenu(row));
     for (const MenuBarRow &row : ActionTable::documentMenus())
         m_documentMenuBar.append(makeMenu(row));
-    QMenu *webManuals = makeMenu({MenuId::HelpWeb, "mHweb", "Web manuály"});
+    makeMenu(ActionTable::webManuals());
+}
 
-    for (const MenuRow &row : ActionTable::menuItems()) {
+// The menu items and buttons of the registered commands, where the layout places them.
+void MainWindow::buildCommandItems()
+{
+    const auto addButtons = [this](QToolBar *bar, BarId id) {
+        const QString barName = bar->objectName();
+        for (const ButtonRow &row : ActionTable::buttons(*m_commands, id)) {
+            if (!row.key) {
+                bar->addSeparator();
+                continue;
+            }
+            const QString key = QLatin1String(row.key);
+            auto *action = new QAction(buttonIcon(QLatin1String(row.icon), barName + QLatin1Char('/') + key),
+                                       QString::fromUtf8(row.tooltip).trimmed(), bar);
+            action->setObjectName(key);
+            action->setToolTip(QString::fromUtf8(row.tooltip));
+            action->setCheckable(row.checkable);
+            bar->addAction(action);
+            if (QWidget *w = bar->widgetForAction(action)) {
+                w->setObjectName(key);
+                w->setAccessibleName(action->text());
+            }
+            m_commands->bind(action, row.command);
+        }
+    };
+    addButtons(m_tobMain, BarId::Main);
+    addButtons(m_tobFormat, BarId::Format);
+    addButtons(m_tobPanLeft, BarId::PanLeft);
+
+    QMenu *webManuals = m_menus.value(MenuId::HelpWeb);
+    for (const MenuRow &row : ActionTable::menuItems(*m_commands)) {
         QMenu *menu = m_menus.value(row.menu);
         if (row.menu == MenuId::HelpWeb && webManuals->isEmpty() && row.name)
             m_menus.value(MenuId::Help)->addMenu(webManuals);
@@ -302,9 +309,6 @@ void MainWindow::buildMenus()
         menu->addAction(action);
         m_commands->bind(action, row.command);
     }
-
-    for (const MenuRule &rule : ActionTable::menuRules())
-        m_commands->bindMenu(m_menus.value(rule.menu), rule.enable);
 
     QMenu *window = m_menus.value(MenuId::Window);
     window->addSeparator();

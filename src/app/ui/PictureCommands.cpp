@@ -27,8 +27,17 @@ PictureCommands::PictureCommands(ActiveDocument &active, AppContext &context, Co
     , m_layer(layer)
     , m_window(window)
 {
-    commands.setHandler(Command::InsertImage, [this] { InsertPicture(m_context.shell.webdoc ? 1 : 0); });
-    commands.setHandler(Command::InsertOle, [this] { InsertObject(); });
+    using C = Command;
+    using E = Enable;
+    using M = MenuId;
+    using B = BarId;
+    CommandRegistry &c = commands;
+    c.add(C::InsertImage, E::Document, [this] { InsertPicture(m_context.shell.webdoc ? 1 : 0); })
+        .menu({M::Format, "mFoimage", "Vložit obrázek..."})
+        .button({B::Format, "image", "Vložit obrázek", "insert-image"});
+    c.add(C::InsertOle, E::TextMode, [this] { InsertObject(); })
+        .menu({M::Format, "mFoole", "OLE objekt..."})
+        .button({B::Format, "ole", "OLE objekt", "insert-object"});
     connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::objectActivated, this, &PictureCommands::openObject);
     });

@@ -29,9 +29,19 @@ PrintCommands::PrintCommands(ActiveDocument &active, AppContext &context, Comman
     , m_context(context)
     , m_window(window)
 {
-    commands.setHandler(Command::PrintSetup, [this] { printSetup(); });
-    commands.setHandler(Command::PrintPreview, [this] { DocPreview(); });
-    commands.setHandler(Command::Print, [this] { DocPrint(); });
+    using C = Command;
+    using E = Enable;
+    using M = MenuId;
+    using B = BarId;
+    CommandRegistry &c = commands;
+    c.add(C::PrintSetup, E::Always, [this] { printSetup(); })
+        .menu({M::File, "mFprintpage", "Nastavení tisku..."});
+    c.add(C::PrintPreview, E::Document, [this] { DocPreview(); })
+        .menu({M::File, "mFprintview", "Náhled tisku..."})
+        .button({B::Main, "printview", "Náhled tisku", "document-print-preview"});
+    c.add(C::Print, E::Document, [this] { DocPrint(); })
+        .menu({M::File, "mFprint", "&Tisk...", "Ctrl+P"})
+        .button({B::Main, "print", "Tisk (Ctrl+P)", "document-print"});
 }
 
 PrintCommands::~PrintCommands() = default;

@@ -179,7 +179,18 @@ private:
 void wireSearch(CommandRegistry &commands, ActiveDocument &active, AppContext &context, QWidget &dialogParent)
 {
     auto *search = new SearchController(active, context, dialogParent);
-    commands.setHandler(Command::Search, [search] { search->findDialog(); });
-    commands.setHandler(Command::SearchNext, [search] { search->searchNext(); });
-    commands.setHandler(Command::ReplaceNext, [search] { search->replaceNext(); });
+    using C = Command;
+    using E = Enable;
+    using M = MenuId;
+    using B = BarId;
+    CommandRegistry &c = commands;
+    c.add(C::Search, E::Document, [search] { search->findDialog(); })
+        .menu({M::Edit, "mEsearch", "&Hledání && Nahrazování", "Ctrl+F"})
+        .button({B::Main, "search", "Hledání a Nahrazování (Ctrl+F)", "edit-find-replace"});
+    c.add(C::SearchNext, E::Document, [search] { search->searchNext(); })
+        .menu({M::Edit, "mEsearchnext", "Najít &další", "F3"})
+        .button({B::Main, "searchnext", "Najít další (F3)", "go-next"});
+    c.add(C::ReplaceNext, E::Document, [search] { search->replaceNext(); })
+        .menu({M::Edit, "mEreplacenext", "Nahradit d&alší", "F4"})
+        .button({B::Main, "replacenext", "Nahradit další (F4)", "edit-find"});
 }

@@ -5,6 +5,7 @@
 #include "ButtonIcons.h"
 #include "DocWindow.h"
 #include "CodeStyle.h"
+#include "CommandRegistry.h"
 #include "Recolouring.h"
 #include "RichTextSink.h"
 #include "StyleTools.h"
@@ -68,8 +69,6 @@ WebCommands::WebCommands(ActiveDocument &active, AppContext &context, InsertionL
             m_styles->buildCssBar(*bar);
     buildHtmlMenu(htmlMenu);
     buildAttributeBar(attributeBar);
-    enableEntries();
-    connect(&active, &ActiveDocument::activated, this, &WebCommands::enableEntries);
     connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::keyDown, this,
                 [this, doc](QKeyEvent *event, bool *handled) { keyDown(doc, event, handled); });
@@ -109,13 +108,23 @@ bool WebCommands::isAvailable(const HtmlEntry &entry)
            || StyleTools::has(QLatin1String(entry.text));
 }
 
-void WebCommands::enableEntries()
+void WebCommands::registerEntries(CommandRegistry &commands)
 {
-    const bool document = m_active.get() != nullptr;
-    for (const auto &[action, entry] : m_entryActions)
-        action->setEnabled(document && isAvailable(entry));
-    for (QAction *action : m_attributeActions)
-        action->setEnabled(document);
+    m_commands = &commands;
+    // Every entry writes into a document: none is enabled while no document is.
+    for (const EntryAction &item : std::as_const(m_entryActions)) {
+        CommandRegistry::Handler handler;
+        if (isAvailable(item.entry))
+            handler = [this, entry = item.entry, focus = item.focusBack] { run(entry, focus); };
+        commands.addEntry(Enable::Document, std::move(handler), item.action);
+    }
+    for (const auto &item : std::as_const(m_attributeActions)) {
+        const AttributeButtonRow *row = item.second;
+        commands.addEntry(Enable::Document, [this, row] { attributeClicked(*row); }, item.first);
+    }
+    m_keyEntries.clear();
+    for (const WebKeyRow &row : HtmlCatalogue::webKeys())
+        m_keyEntries.append(commands.addEntry(Enable::Document, [this, entry = row.entry] { run(entry, false); }));
 }
 
 void WebCommands::buildHtmlBars(const QList<QToolBar *> &htmlBars)
@@ -133,15 +142,13 @@ void WebCommands::buildHtmlBars(const QList<QToolBar *> &htmlBars)
         auto *action = new QAction(htmlButtonIcon(row), QString::fromUtf8(row.tooltip), bar);
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf8(row.tooltip));
-        const HtmlEntry entry = row.entry;
-        m_entryActions.append({action, entry});
         if (row.parentKey) {
             // The drop-down entries keep the focus where it is.
             QMenu *&menu = dropDowns[barName + QLatin1Char('/') + QLatin1String(row.parentKey)];
             if (!menu)
                 menu = new QMenu(bar);
             menu->addAction(action);
-            connect(action, &QAction::triggered, this, [this, entry] { run(entry, false); });
+            m_entryActions.append({action, row.entry, false});
             if (QAction *parent = htmlButton(barName, QLatin1String(row.parentKey))) {
                 parent->setMenu(menu);
                 if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(parent)))
@@ -153,8 +160,7 @@ void WebCommands::buildHtmlBars(const QList<QToolBar *> &htmlBars)
                 w->setObjectName(key);
                 w->setAccessibleName(action->text());
             }
-            const bool focus = barReturnsFocus(barName);
-            connect(action, &QAction::triggered, this, [this, entry, focus] { run(entry, focus); });
+            m_entryActions.append({action, row.entry, barReturnsFocus(barName)});
         }
         m_buttons.insert(barName + QLatin1Char('/') + key, action);
     }
@@ -189,11 +195,9 @@ void WebCommands::buildHtmlMenu(QMenu &htmlMenu)
         }
         auto *action = parent->addAction(QString::fromUtf8(row.caption));
         action->setObjectName(name);
-        const HtmlEntry entry = row.entry;
-        m_entryActions.append({action, entry});
-        connect(action, &QAction::triggered, this, [this, entry] { run(entry, false); });
+        m_entryActions.append({action, row.entry, false});
         m_menuItems.insert(name, action);
-        m_menuEntries.insert(name, entry);
+        m_menuEntries.insert(name, row.entry);
     }
 }
 
@@ -215,9 +219,7 @@ void WebCommands::buildAttributeBar(QToolBar &attributeBar)
             w->setAccessibleName(tooltip);
             w->setToolTip(tooltip);
         }
-        m_attributeActions.append(action);
-        const AttributeButtonRow *rowPtr = &row;
-        connect(action, &QAction::triggered, this, [this, rowPtr] { attributeClicked(*rowPtr); });
+        m_attributeActions.append({action, &row});
         m_buttons.insert(QStringLiteral("tobAtribut/") + key, action);
     }
 }
@@ -306,9 +308,11 @@ void WebCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
     }
     if (!ctrl && !ctrlShift)
         return;
-    for (const WebKeyRow &row : HtmlCatalogue::webKeys()) {
-        if (row.shift == ctrlShift && row.key == key) {
-            run(row.entry, false);
+    const auto keys = HtmlCatalogue::webKeys();
+    for (qsizetype i = 0; i < qsizetype(keys.size()); ++i) {
+        if (keys[i].shift == ctrlShift && keys[i].key == key) {
+            if (m_commands && i < m_keyEntries.size())
+                m_commands->runEntry(m_keyEntries[i]);
             *handled = true;
             return;
         }

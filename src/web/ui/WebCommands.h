@@ -7,6 +7,7 @@
 #include <QObject>
 
 class ActiveDocument;
+class CommandRegistry;
 class DocWindow;
 class QAction;
 class QKeyEvent;
@@ -28,6 +29,10 @@ public:
                 QToolBar &attributeBar, QMenu &htmlMenu, QObject *parent = nullptr);
 
     InsertionLayer &layer() { return m_layer; }
+
+    // Registers every entry of the bars, the menu, the attribute bar and the web
+    // keys with its rule and handler; the registry enables them from then on.
+    void registerEntries(CommandRegistry &commands);
 
     // Runs one catalogue entry on the active document; `focusBack` gives the
     // keyboard focus back to the text afterwards.
@@ -53,8 +58,6 @@ private:
     void buildAttributeBar(QToolBar &bar);
     // Dialog entries wait for their dialogs; until then their items are disabled.
     static bool isAvailable(const HtmlEntry &entry);
-    // Every entry writes into a document: none is enabled while no document is.
-    void enableEntries();
     void divWrap(const QString &align);
 
     ActiveDocument &m_active;
@@ -64,8 +67,17 @@ private:
     QHash<QString, QAction *> m_menuItems;
     QHash<QString, HtmlEntry> m_menuEntries;
     // The bars' and the menu's actions with their entries, and the attribute bar's.
-    QList<std::pair<QAction *, HtmlEntry>> m_entryActions;
-    QList<QAction *> m_attributeActions;
+    struct EntryAction
+    {
+        QAction *action;
+        HtmlEntry entry;
+        bool focusBack;
+    };
+    QList<EntryAction> m_entryActions;
+    QList<std::pair<QAction *, const AttributeButtonRow *>> m_attributeActions;
+    // The registry's numbers of the web keys, in the catalogue's order.
+    QList<int> m_keyEntries;
+    CommandRegistry *m_commands = nullptr;
     TagDialogs *m_dialogs;
     StyleTools *m_styles;
 };
