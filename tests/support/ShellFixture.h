@@ -18,7 +18,12 @@ struct ShellFixture
     std::unique_ptr<AppContext> context;
     std::unique_ptr<MainWindow> window;
 
-    explicit ShellFixture(const QByteArray &ini = QByteArray())
+    // Where the spelling dictionaries are: none unless a test checks spelling,
+    // so other tests do not wait for a dictionary to be read.
+    QString spellDictionaries;
+
+    explicit ShellFixture(const QByteArray &ini = QByteArray(), const QString &dictionaries = QString())
+        : spellDictionaries(dictionaries)
     {
         if (!ini.isNull()) {
             QFile file(dir.filePath(QStringLiteral("VORNA.ini")));
@@ -31,6 +36,7 @@ struct ShellFixture
     void start()
     {
         context = std::make_unique<AppContext>(AppPaths(dir.path()), prompts, shell, clock);
+        context->spellDictionaries = spellDictionaries;
         context->screenFonts = [] { return QStringList{QStringLiteral("Sans"), QStringLiteral("Arial CE"), QStringLiteral("Serif CE")}; };
 #ifdef VORNA_PREVIEW_MODULE
         context->previewModules = {QStringLiteral(VORNA_PREVIEW_MODULE)};
