@@ -375,6 +375,7 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
         area->viewport()->installEventFilter(&painted);
 
     SpellMarker *marker = g_spell ? SpellCommands::markerOf(doc) : nullptr;
+    std::vector<double> spellTimes;
     int spellWords = 0;
     if (g_spell) {
         if (!marker || !QTest::qWaitFor([&] { return window.spelling().checker().isLoaded(); }, 120000)) {
@@ -395,8 +396,12 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
         clock.restart();
         typeCharacter(view, c);
         quiet = drain() && quiet;
-        if (marker)
+        if (marker) {
+            QElapsedTimer check;
+            check.start();
             marker->refreshNow();
+            spellTimes.push_back(ms(check.nsecsElapsed()));
+        }
         perChar.push_back(ms(clock.nsecsElapsed()));
         if (c == u'\r')
             enterTimes.push_back(perChar.back());
@@ -426,13 +431,14 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
                 "open_call_ms=%.1f open_ms=%.1f rss_open_kb=%ld hwm_open_kb=%ld view_px=%dx%d title_names_file=%d "
                 "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f type_p95_ms=%.3f "
                 "type_max_ms=%.3f enter_mean_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d journal=%d "
-                "journal_write_ms=%.1f journal_bytes=%lld spell=%d spell_words=%d marks=%d\n",
+                "journal_write_ms=%.1f journal_bytes=%lld spell=%d spell_words=%d marks=%d spell_check_median_ms=%.3f spell_check_p95_ms=%.3f\n",
                 sizeMb, qlonglong(QFileInfo(file).size()), lines,
                 text->shownKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
                 ms(openCallNs), ms(openNs), rssOpen, hwmOpen, viewWidth, viewHeight, titleNamesFile ? 1 : 0,
                 int(typed.size()), added, ms(typingNs), st.mean, st.median, st.p95, st.max, enter.mean,
                 painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0, g_journal ? 1 : 0, journalMs,
-                qlonglong(journalBytes), g_spell ? 1 : 0, spellWords, marker ? int(marker->marked().size()) : 0);
+                qlonglong(journalBytes), g_spell ? 1 : 0, spellWords, marker ? int(marker->marked().size()) : 0,
+                statsOf(spellTimes).median, statsOf(spellTimes).p95);
     std::fflush(stdout);
     if (added != typed.size())
         std::fprintf(stderr, "typing_bench: typed %d characters but %d went in\n", int(typed.size()), added);

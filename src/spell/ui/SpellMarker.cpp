@@ -123,7 +123,8 @@ WebText::State SpellMarker::stateAt(const QTextBlock &target)
     return state;
 }
 
-QList<SpellWords::Range> SpellMarker::wordsIn(const QTextBlock &block, int from, int to)
+QList<SpellWords::Range> SpellMarker::wordsIn(const QTextBlock &block, int from, int to,
+                                              std::optional<WebText::State> state)
 {
     const QString text = block.text();
     const int base = block.position();
@@ -138,7 +139,7 @@ QList<SpellWords::Range> SpellMarker::wordsIn(const QTextBlock &block, int from,
         return SpellWords::words(QStringView(text).mid(start, end - start), base + start);
 
     QList<SpellWords::Range> content;
-    WebText::scan(QStringView(text).first(end), stateAt(block), &content, base);
+    WebText::scan(QStringView(text).first(end), state ? *state : stateAt(block), &content, base);
     QList<SpellWords::Range> found;
     for (const SpellWords::Range &run : content) {
         const int runStart = std::max(run.start, base + start);
@@ -168,10 +169,17 @@ void SpellMarker::refresh()
 
     QList<QTextEdit::ExtraSelection> marks;
     m_lastChecked = 0;
-    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
+    // In web text the scan goes on from block to block.
+    QTextBlock block = document->findBlock(from);
+    std::optional<WebText::State> state;
+    if (m_web && block.isValid())
+        state = stateAt(block);
+    for (; block.isValid() && block.position() <= to; block = block.next()) {
         const QString text = block.text();
-        for (const SpellWords::Range &word : wordsIn(block, from, to)) {
+        const QList<SpellWords::Range> words = wordsIn(block, from, to, state);
+        if (state)
+            state = WebText::scan(text, *state);
+        for (const SpellWords::Range &word : words) {
             ++m_lastChecked;
             const int end = word.start + word.length;
             if (end == caret && caret == m_typedAt)
@@ -208,10 +216,16 @@ std::optional<SpellWords::Range> SpellMarker::findNext(int from, int to)
     if (!m_checker.isLoaded())
         return std::nullopt;
     QTextDocument *document = m_box.document();
-    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
+    QTextBlock block = document->findBlock(from);
+    std::optional<WebText::State> state;
+    if (m_web && block.isValid())
+        state = stateAt(block);
+    for (; block.isValid() && block.position() < to; block = block.next()) {
         const QString text = block.text();
-        for (const SpellWords::Range &word : wordsIn(block, block.position(), block.position() + block.length())) {
+        const QList<SpellWords::Range> words = wordsIn(block, block.position(), block.position() + block.length(), state);
+        if (state)
+            state = WebText::scan(text, *state);
+        for (const SpellWords::Range &word : words) {
             if (word.start < from || word.start >= to)
                 continue;
             if (!m_checker.isCorrect(text.mid(word.start - block.position(), word.length)))

@@ -47,7 +47,10 @@ private:
     void schedule();
     void refresh();
     // The words to check in a block, between two positions of the whole text.
-    QList<SpellWords::Range> wordsIn(const QTextBlock &block, int from, int to);
+    // In web text `state` is where the scan stands at the block's start; it is
+    // found when not given.
+    QList<SpellWords::Range> wordsIn(const QTextBlock &block, int from, int to,
+                                     std::optional<WebText::State> state = std::nullopt);
     WebText::State stateAt(const QTextBlock &block);
 
     RichTextBox &m_box;
