@@ -263,6 +263,27 @@ private slots:
         QCOMPARE(checkedWords(f, doc), QStringLiteral("xkcdd"));
     }
 
+    // A line of 100,000 words is checked only around what is shown, in text
+    // and in web mode alike.
+    void longLineIsCheckedWhereShown()
+    {
+        ShellFixture f(QByteArray(), dictionaries());
+        DocWindow *doc = f.window->documents().docNew();
+        RichTextBox *box = doc->rtbText();
+        box->setText(QStringLiteral("slovo chybaa ").repeated(50000));
+        box->select(0, 0);
+        const int length = box->document()->characterCount();
+        for (bool web : {false, true}) {
+            f.window->modes().setWebMode(web);
+            const QString marked = checkedWords(f, doc);
+            QVERIFY(marked.startsWith(u"chybaa"));
+            SpellMarker *marker = SpellCommands::markerOf(doc);
+            QVERIFY2(marker->lastChecked() < 5000, qPrintable(QString::number(marker->lastChecked())));
+            for (const SpellWords::Range &w : marker->marked())
+                QVERIFY(w.start < length / 10);
+        }
+    }
+
     // No dictionary: a clear message, checking off, everything else as before.
     void missingDictionaryTurnsCheckingOff()
     {
