@@ -4,6 +4,9 @@
 //   QT_QPA_PLATFORM=offscreen typing_bench [--sizes 1,10] [--chars 2000] [--text]
 //
 // --text names the file ".txt", so it opens in text mode (the same bytes).
+// --spell checks spelling while typing (Czech): the dictionary is read before
+// typing starts, and each character's time includes checking the part on show
+// (every keystroke, not only after the short pause that the program waits for).
 // --no-journal turns the recovery journal off; with it on (the default) the
 // RESULT line also gives the time and size of one journal write of the file.
 //
@@ -22,6 +25,9 @@
 #include "JournalWriter.h"
 #include "MainWindow.h"
 #include "RichTextBox.h"
+#include "SpellChecker.h"
+#include "SpellCommands.h"
+#include "SpellMarker.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
@@ -49,6 +55,8 @@ namespace {
 // The test file's extension: "html" opens in web mode, "txt" in text mode.
 QString g_extension = QStringLiteral("html");
 bool g_journal = true;
+// Spell checking while typing: off unless --spell asks for it.
+bool g_spell = false;
 
 // ---------------------------------------------------------------- seams
 
@@ -312,6 +320,8 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
     SystemClock systemClock;
     AppContext context(AppPaths(root), prompts, shell, systemClock);
     context.recovery = g_journal;
+    if (!g_spell)
+        context.spellDictionaries.clear();
     context.screenFonts = screenFontFamilies;
 
     // Start: construct, startUp, show, first paint.
@@ -364,6 +374,17 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
     if (auto *area = qobject_cast<QAbstractScrollArea *>(view))
         area->viewport()->installEventFilter(&painted);
 
+    SpellMarker *marker = g_spell ? SpellCommands::markerOf(doc) : nullptr;
+    std::vector<double> spellTimes;
+    int spellWords = 0;
+    if (g_spell) {
+        if (!marker || !QTest::qWaitFor([&] { return window.spelling().checker().isLoaded(); }, 120000)) {
+            std::fprintf(stderr, "typing_bench: the spelling dictionary was not read\n");
+            return 1;
+        }
+        marker->refreshNow();
+        spellWords = marker->lastChecked();
+    }
     const QString typed = typingText(chars);
     std::vector<double> perChar;
     std::vector<double> enterTimes;
@@ -375,6 +396,12 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
         clock.restart();
         typeCharacter(view, c);
         quiet = drain() && quiet;
+        if (marker) {
+            QElapsedTimer check;
+            check.start();
+            marker->refreshNow();
+            spellTimes.push_back(ms(check.nsecsElapsed()));
+        }
         perChar.push_back(ms(clock.nsecsElapsed()));
         if (c == u'\r')
             enterTimes.push_back(perChar.back());
@@ -404,13 +431,14 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
                 "open_call_ms=%.1f open_ms=%.1f rss_open_kb=%ld hwm_open_kb=%ld view_px=%dx%d title_names_file=%d "
                 "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f type_p95_ms=%.3f "
                 "type_max_ms=%.3f enter_mean_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d journal=%d "
-                "journal_write_ms=%.1f journal_bytes=%lld\n",
+                "journal_write_ms=%.1f journal_bytes=%lld spell=%d spell_words=%d marks=%d spell_check_median_ms=%.3f spell_check_p95_ms=%.3f\n",
                 sizeMb, qlonglong(QFileInfo(file).size()), lines,
                 text->shownKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
                 ms(openCallNs), ms(openNs), rssOpen, hwmOpen, viewWidth, viewHeight, titleNamesFile ? 1 : 0,
                 int(typed.size()), added, ms(typingNs), st.mean, st.median, st.p95, st.max, enter.mean,
                 painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0, g_journal ? 1 : 0, journalMs,
-                qlonglong(journalBytes));
+                qlonglong(journalBytes), g_spell ? 1 : 0, spellWords, marker ? int(marker->marked().size()) : 0,
+                statsOf(spellTimes).median, statsOf(spellTimes).p95);
     std::fflush(stdout);
     if (added != typed.size())
         std::fprintf(stderr, "typing_bench: typed %d characters but %d went in\n", int(typed.size()), added);
@@ -450,6 +478,8 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars, int doc
             args << QStringLiteral("--text");
         if (!g_journal)
             args << QStringLiteral("--no-journal");
+        if (g_spell)
+            args << QStringLiteral("--spell");
         child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             std::fprintf(stderr, "typing_bench: the %g MB run failed (exit %d)\n", size, child.exitCode());
@@ -524,6 +554,8 @@ int main(int argc, char *argv[])
             g_extension = QStringLiteral("txt");
         else if (!std::strcmp(argv[i], "--no-journal"))
             g_journal = false;
+        else if (!std::strcmp(argv[i], "--spell"))
+            g_spell = true;
         else if (!std::strcmp(argv[i], "--doc-state") && hasValue)
             docState = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--sizes") && hasValue) {
@@ -537,6 +569,7 @@ int main(int argc, char *argv[])
                         "--doc-state: document windows open normal (0) or maximised (2, default);\n"
                         "             -1 leaves the settings file alone\n"
                         "--no-wrap:   what-if, the plain view without line wrapping\n"
+                        "--spell:     check spelling while typing (Czech), refreshed after every character\n"
                         "       %s --emit-html PATH [--size-mb N]   (writes the test page, nothing else)\n",
                         argv[0], argv[0], argv[0]);
             return 0;

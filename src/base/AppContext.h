@@ -32,6 +32,9 @@ struct AppContext
     std::function<QStringList()> screenFonts;
     // Where the preview browser module may be, in order.
     QStringList previewModules;
+    // Where the spelling dictionaries (<language>.aff, .dic) are; empty: no
+    // spell checking at all (a test of something else loads none).
+    QString spellDictionaries = QStringLiteral("/usr/share/hunspell");
     // Unsaved documents are journalled for recovery after a crash.
     bool recovery = true;
     // Folder and pattern of the file panel, kept for the settings file.

@@ -55,6 +55,10 @@ bool CommandState::isChecked(Checked mark) const
     case Checked::FormatCenter: return pressed(FormatState::Center);
     case Checked::FormatRight: return pressed(FormatState::Right);
     case Checked::FormatBullets: return pressed(FormatState::Bullets);
+    case Checked::SpellAsYouType: return shell->spellCheck;
+    case Checked::SpellCzech: return shell->spellLanguage == u"cs_CZ";
+    case Checked::SpellEnglish: return shell->spellLanguage == u"en_US";
+    case Checked::SpellGerman: return shell->spellLanguage == u"de_DE";
     }
     return false;
 }

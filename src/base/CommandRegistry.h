@@ -31,6 +31,7 @@ enum class Command {
     // tools
     PanelFile, PanelColor, PanelDictionary, PanelWebStandard, PanelPlain, WebMode,
     FlagFormat, FlagHtml, FlagWysiwyg, FlagAtributy, RtfToHtml, Options,
+    SpellCheck, SpellAsYouType, SpellCzech, SpellEnglish, SpellGerman,
     // window
     WindowNew, Cascade, TileStacked, TileSideBySide, ArrangeIcons,
     // help
@@ -70,6 +71,7 @@ enum class Checked {
     LeftFiles, LeftColors, LeftDictionary, LeftWebStandard,
     FormatOk, FormatBold, FormatItalic, FormatUnderline, FormatStrike,
     FormatLeft, FormatCenter, FormatRight, FormatBullets,
+    SpellAsYouType, SpellCzech, SpellEnglish, SpellGerman,
 };
 
 // Where a command shows in a menu. The menu's layout places it.

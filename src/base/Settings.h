@@ -34,6 +34,8 @@ inline constexpr SettingKey TypeWorks{"Application", "TypeWorks", "0"};
 inline constexpr SettingKey FontName{"Editor", "FontName", "Arial CE"};
 inline constexpr SettingKey FontSize{"Editor", "FontSize", "10"};
 inline constexpr SettingKey DocWindowState{"Editor", "WindowState", "0"};
+inline constexpr SettingKey SpellCheck{"Spell", "Check", "True"};
+inline constexpr SettingKey SpellLanguage{"Spell", "Language", "cs_CZ"};
 inline constexpr SettingKey Copyright{"Copy", "Copyright", "\u00a9"};
 
 // The code colours, in the order of ColorCode below.

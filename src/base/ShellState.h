@@ -40,6 +40,10 @@ struct ShellState
     int marginLeft = 1440, marginRight = 1440, marginTop = 1440, marginBottom = 1440;
     bool gPrintNow = false;
 
+    // Spelling: marks while typing, and the dictionary's language.
+    bool spellCheck = true;
+    QString spellLanguage = QStringLiteral("cs_CZ");
+
     // The page of the left panel on show (0 files ... 3 web standards), or -1.
     int leftPage = -1;
 };

@@ -19,7 +19,12 @@ struct ShellFixture
     std::unique_ptr<AppContext> context;
     std::unique_ptr<MainWindow> window;
 
-    explicit ShellFixture(const QByteArray &ini = QByteArray())
+    // Where the spelling dictionaries are: none unless a test checks spelling,
+    // so other tests do not wait for a dictionary to be read.
+    QString spellDictionaries;
+
+    explicit ShellFixture(const QByteArray &ini = QByteArray(), const QString &dictionaries = QString())
+        : spellDictionaries(dictionaries)
     {
         prompts.setUpPrinter = [this](QPrinter &printer, const ScriptedPrompts::PrintAnswer *answer) {
             prompts.printDocName = printer.docName();
@@ -47,6 +52,7 @@ struct ShellFixture
     void start()
     {
         context = std::make_unique<AppContext>(AppPaths(dir.path()), prompts, shell, clock);
+        context->spellDictionaries = spellDictionaries;
         context->screenFonts = [] { return QStringList{QStringLiteral("Sans"), QStringLiteral("Arial CE"), QStringLiteral("Serif CE")}; };
         // Only the preview tests build and load the web engine module.
 #ifdef VORNA_PREVIEW_MODULE

@@ -29,6 +29,7 @@ class WebPreview;
 class FormatCommands;
 class PictureCommands;
 class PrintCommands;
+class SpellCommands;
 
 // mdiMain: the frame around the documents. It makes the controllers with what
 // each of them uses, builds its menus and bars from the commands they and it
@@ -53,6 +54,7 @@ public:
     PanelHost &panels() { return *m_panels; }
     PrintCommands &printing() { return *m_print; }
     PictureCommands &pictures() { return *m_pictures; }
+    SpellCommands &spelling() { return *m_spell; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -146,6 +148,7 @@ private:
     PanelHost *m_panels = nullptr;
     PrintCommands *m_print = nullptr;
     PictureCommands *m_pictures = nullptr;
+    SpellCommands *m_spell = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;

@@ -184,6 +184,7 @@ void RichTextBox::attachView(View kind)
         setTextCursor(keep);
     if (hadFocus)
         widget->setFocus();
+    attachMarks();
 }
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
@@ -205,6 +206,8 @@ bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if (watched == view() && event->type() == QEvent::Resize)
+        emit visibleAreaChanged();
     // A hidden surface (the page shown instead) takes no keys and no input text.
     if (watched == view() && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         && isHidden())

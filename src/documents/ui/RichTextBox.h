@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 #include <optional>
 
@@ -14,7 +15,6 @@ class QKeyEvent;
 class QMimeData;
 class QPlainTextEdit;
 class QTextDocument;
-class QTextEdit;
 
 // The editing surface of a document: a view over its Document, shown either by a
 // rich view (QTextEdit, text mode) or by a plain-text view (QPlainTextEdit, web
@@ -128,7 +128,20 @@ public:
     QTextCursor textCursor() const;
     void setTextCursor(const QTextCursor &cursor);
 
+    // Marks drawn over the text (misspelled words): shown by whichever view
+    // shows the document, never part of the document, its history or a copy.
+    void setMarks(const QList<QTextEdit::ExtraSelection> &marks);
+    const QList<QTextEdit::ExtraSelection> &marks() const { return m_marks; }
+    // The positions of the text the view shows now: first and past the last.
+    std::pair<int, int> visibleRange() const;
+    // The position nearest to a point of the view's viewport.
+    int positionAt(const QPoint &viewportPoint) const;
+
 signals:
+    // The part of the text on show moved or grew (scrolling, resizing, a new view).
+    void visibleAreaChanged();
+    // A right click or the menu key asked for the text's context menu at `position`.
+    void contextMenuRequested(const QPoint &globalPos, int position);
     // After the caret or the selection moved.
     void selChange();
     // An embedded file was double-clicked.
@@ -146,6 +159,8 @@ protected:
 private:
     template<typename Fn> auto withView(Fn &&fn) const;
     void attachView(View view);
+    // Wires the marks, the visible area and the context menu to a new view.
+    void attachMarks();
     View suitableView() const;
     // Before a paragraph-level change: the rich view if the mode asks for it.
     void needRichLayout();
@@ -161,4 +176,5 @@ private:
     View m_viewKind = View::Rich;
     View m_requested = View::Rich;
     bool m_sendingKey = false;
+    QList<QTextEdit::ExtraSelection> m_marks;
 };
