@@ -85,12 +85,12 @@ DocumentController::~DocumentController()
     const std::vector<Open> open = std::move(m_documents);
     m_documents.clear();
     for (const Open &o : open)
-        for (const QPointer<DocWindow> &view : o.views)
-            if (view) {
-                if (QMdiSubWindow *sub = view->subWindow())
+        for (const QPointer<QObject> &view : o.views)
+            if (auto *window = static_cast<DocWindow *>(view.data())) {
+                if (QMdiSubWindow *sub = window->subWindow())
                     delete sub;
                 else
-                    delete view.data();
+                    delete window;
             }
 }
 
@@ -102,13 +102,13 @@ QList<Document *> DocumentController::documents() const
     return list;
 }
 
-void DocumentController::viewGone(Document *document, DocWindow *view)
+void DocumentController::viewGone(Document *document, const QObject *view)
 {
     const auto it = std::find_if(m_documents.begin(), m_documents.end(),
                            [document](const Open &o) { return o.document.get() == document; });
     if (it == m_documents.end())
         return;
-    it->views.removeIf([view](const QPointer<DocWindow> &v) { return v.isNull() || v.data() == view; });
+    it->views.removeIf([view](const QPointer<QObject> &v) { return v.isNull() || v.data() == view; });
     if (it->views.isEmpty())
         m_documents.erase(it);
 }
@@ -266,7 +266,7 @@ DocWindow *DocumentController::docNew()
     auto *doc = new DocWindow(document);
     m_documents.back().views.append(doc);
     // The window's widgets are gone when it reports its end.
-    connect(doc, &QObject::destroyed, this, [this, document = &document, doc] { viewGone(document, doc); });
+    connect(doc, &QObject::destroyed, this, [this, document = &document](QObject *gone) { viewGone(document, gone); });
     if (m_recovery)
         // Rich text keeps its formats as RTF; a large plain text (shown by the
         // plain layout even in text mode) is kept as text, which takes a few

@@ -100,10 +100,12 @@ private:
     struct Open
     {
         std::unique_ptr<Document> document;
-        QList<QPointer<DocWindow>> views;
+        // Kept as objects: a window reports its end from its base's
+        // destructor, when it is no DocWindow any more.
+        QList<QPointer<QObject>> views;
     };
     // A view's widgets are gone; the document goes with its last view.
-    void viewGone(Document *document, DocWindow *view);
+    void viewGone(Document *document, const QObject *view);
     void activated(QMdiSubWindow *sub);
     void announceIfNoneLeft();
     bool askToSave(DocWindow *doc);
