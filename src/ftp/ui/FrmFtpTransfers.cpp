@@ -17,6 +17,24 @@
 using FtpNodes::pathOf;
 using FtpNodes::SizeRole;
 
+namespace {
+
+// A worker job that enters `folder` and runs `action` there only when that worked;
+// the reply tells which of the two failed.
+template <typename Action>
+auto inFolder(RemotePath folder, Action action)
+{
+    return [folder = std::move(folder), action = std::move(action)](FtpSession &session) {
+        FtpReply reply;
+        reply.change = session.changeDirectory(folder);
+        if (reply.change.ok())
+            reply.status = action(session);
+        return reply;
+    };
+}
+
+} // namespace
+
 void FrmFtp::get()
 {
     if (!m_connected) {
@@ -57,13 +75,9 @@ void FrmFtp::get()
     // Servers seldom announce the size when the download starts; the listing knew it.
     m_expectedTotal = item->data(0, SizeRole).toLongLong();
     m_client->run(
-        [folder, name, target, type, progress = m_client->reporter()](FtpSession &session) {
-            FtpReply reply;
-            reply.change = session.changeDirectory(folder);
-            if (reply.change.ok())
-                reply.status = session.get(name, target, type, progress);
-            return reply;
-        },
+        inFolder(folder, [name, target, type, progress = m_client->reporter()](FtpSession &session) {
+            return session.get(name, target, type, progress);
+        }),
         [this, generation](const FtpReply &reply) {
             endTransfer(reply.change.ok() ? reply.status : reply.change);
             m_local->refresh();
@@ -103,13 +117,9 @@ void FrmFtp::put()
     const int generation = m_generation;
     beginTransfer();
     m_client->run(
-        [folder, name, source, type, progress = m_client->reporter()](FtpSession &session) {
-            FtpReply reply;
-            reply.change = session.changeDirectory(folder);
-            if (reply.change.ok())
-                reply.status = session.put(source, name, type, progress);
-            return reply;
-        },
+        inFolder(folder, [name, source, type, progress = m_client->reporter()](FtpSession &session) {
+            return session.put(source, name, type, progress);
+        }),
         [this, generation, key, name](const FtpReply &reply) {
             endTransfer(reply.change.ok() ? reply.status : reply.change);
             if (generation != m_generation)
@@ -156,13 +166,7 @@ void FrmFtp::offerToRemovePartial(const QString &key, const RemotePath &folder, 
         return;
     const int generation = m_generation;
     m_client->run(
-        [folder, name](FtpSession &session) {
-            FtpReply reply;
-            reply.change = session.changeDirectory(folder);
-            if (reply.change.ok())
-                reply.status = session.remove(name);
-            return reply;
-        },
+        inFolder(folder, [name](FtpSession &session) { return session.remove(name); }),
         [this, generation, key](const FtpReply &reply) {
             if (generation != m_generation)
                 return;
