@@ -100,7 +100,7 @@ void MainWindow::makeControllers()
     m_preview = new WebPreview(*m_active, c.shell, user, c.previewModules, *m_documents, this);
     m_print = new PrintCommands(*m_active, c.shell, user, *m_commands, this);
     m_pictures = new PictureCommands(*m_active, c.shell, user, *m_commands, *m_layer, this);
-    m_spell = new SpellCommands(*m_active, c, *m_commands, *m_modes, this);
+    m_spell = new SpellCommands(*m_active, c.shell, user, c.ini, c.spellDictionaries, *m_commands, *m_modes, this);
     new WebAssistant(*m_active, c.shell, c.editor, c.texts, c.paths, c.screenFonts, *static_cast<StepPanel *>(m_picStep),
                      this);
     // The pages themselves are made when first shown.

@@ -65,12 +65,14 @@ void StyleTools::openEditor()
 
 void StyleTools::openSymbols(const QString &fontName)
 {
-    (new FrmSymbols(fontName, m_active, m_context, m_active.area().window()))->open();
+    const UserServices user{m_context.texts, m_context.prompts, m_context.paths, m_context.desktop};
+    (new FrmSymbols(fontName, m_active, user, m_active.area().window()))->open();
 }
 
 void StyleTools::openHtmlSymbols()
 {
-    (new FrmSymbolsHTML(m_active, m_context, m_active.area().window()))->open();
+    const UserServices user{m_context.texts, m_context.prompts, m_context.paths, m_context.desktop};
+    (new FrmSymbolsHTML(m_active, user, m_context.editor, m_context.shell, m_active.area().window()))->open();
 }
 
 void StyleTools::iColor()

@@ -124,8 +124,10 @@ void TagDialogs::pickClass()
             field = dialog->findChild<QLineEdit *>(QLatin1String(caller->classField));
     if (!field)
         return;
-    if (!m_classPicker)
-        m_classPicker = new ClassPicker(m_env.context, m_active.area().window());
+    if (!m_classPicker) {
+        AppContext &c = m_env.context;
+        m_classPicker = new ClassPicker(UserServices{c.texts, c.prompts, c.paths, c.desktop}, m_active.area().window());
+    }
     DocWindow *doc = m_active.get();
     const QPointer<QLineEdit> target(field);
     m_classPicker->pick(doc ? doc->document().text() : QString(), [target](const QString &name) {
