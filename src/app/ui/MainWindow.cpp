@@ -104,7 +104,7 @@ void MainWindow::makeControllers()
     new WebAssistant(*m_active, c.shell, c.editor, c.texts, c.paths, c.screenFonts, *static_cast<StepPanel *>(m_picStep),
                      this);
     // The pages themselves are made when first shown.
-    m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,
+    m_panels = new PanelHost({user, c.editor, c.shell, c.fileDirPath, c.filePattern, *m_active, *m_documents, *m_layer,
                               [this](const QColor &color) { m_format->paintSwatches(color); }},
                              this);
     wireStatus(*m_status, *m_active, c.paths, c.clock, c.desktop);

@@ -1,6 +1,5 @@
 #include "PanelHost.h"
 
-#include "AppContext.h"
 #include "ColorPanel.h"
 #include "DictionaryPanel.h"
 #include "FilePanel.h"
@@ -18,11 +17,6 @@ Panel *fill(QWidget *page, Panel *panel)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
     return panel;
-}
-
-UserServices userServices(AppContext &c)
-{
-    return {c.texts, c.prompts, c.paths, c.desktop};
 }
 
 } // namespace
@@ -46,7 +40,7 @@ QWidget *PanelHost::leftPage(int index, QWidget *page)
         return m_colors->focusTarget();
     case Dictionary:
         if (!m_dictionary)
-            m_dictionary = fill(page, new DictionaryPanel(userServices(m_services.context), page));
+            m_dictionary = fill(page, new DictionaryPanel(m_services.user, page));
         return m_dictionary->focusTarget();
     case WebStandards:
         if (!m_webManual)
@@ -60,6 +54,6 @@ QWidget *PanelHost::leftPage(int index, QWidget *page)
 QWidget *PanelHost::textPad(QWidget *strip)
 {
     if (!m_pad)
-        m_pad = fill(strip, new TextPad(userServices(m_services.context), m_services.context.fileDirPath, strip));
+        m_pad = fill(strip, new TextPad(m_services.user, m_services.fileDirPath, strip));
     return m_pad->focusTarget();
 }
