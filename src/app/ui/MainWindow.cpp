@@ -92,7 +92,8 @@ void MainWindow::makeControllers()
     m_modes = new ModeController(c.shell, *m_active, this);
     m_documents = new DocumentController(*m_mdi, c.shell, user, c.ini, c.editor, c.fileDirPath, *m_active, this);
     // The web keys see a key before the edit keys do.
-    m_web = new WebCommands(*m_active, c, *m_layer, m_htmlBars, *m_tobAtribut, *m_menus.value(MenuId::Html), this);
+    m_web = new WebCommands(*m_active, {user, c.editor, c.shell, c.ini, c.pickers, c.screenFonts}, *m_layer, m_htmlBars,
+                            *m_tobAtribut, *m_menus.value(MenuId::Html), this);
     m_edit = new EditCommands(*m_active, c.clock, *m_commands, *m_status, this);
     m_format = new FormatCommands(*m_active, c.format, c.shell, c.editor, c.prompts, *m_commands, *m_layer, *m_tobFormat,
                                   this);
