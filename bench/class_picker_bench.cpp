@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
         return 1;
     file.close();
 
-    ClassPicker picker(context, nullptr);
+    ClassPicker picker(UserServices{context.texts, context.prompts, context.paths, context.desktop}, nullptr);
     QElapsedTimer timer;
     timer.start();
     picker.show();

@@ -39,7 +39,9 @@ class TestOptions : public QObject
     void reopen()
     {
         dialog.reset();
-        dialog = std::make_unique<OptionsDialog>(*f->context, f->window.get());
+        AppContext &c = *f->context;
+        dialog = std::make_unique<OptionsDialog>(UserServices{c.texts, c.prompts, c.paths, c.desktop}, c.ini, c.editor,
+                                                 c.screenFonts, f->window.get());
         dialog->show();
     }
     template<typename T = QWidget> T *child(const char *name) const

@@ -92,7 +92,8 @@ void MainWindow::makeControllers()
     m_modes = new ModeController(c.shell, *m_active, this);
     m_documents = new DocumentController(*m_mdi, c.shell, user, c.ini, c.editor, c.fileDirPath, *m_active, this);
     // The web keys see a key before the edit keys do.
-    m_web = new WebCommands(*m_active, c, *m_layer, m_htmlBars, *m_tobAtribut, *m_menus.value(MenuId::Html), this);
+    m_web = new WebCommands(*m_active, {user, c.editor, c.shell, c.ini, c.pickers, c.screenFonts}, *m_layer, m_htmlBars,
+                            *m_tobAtribut, *m_menus.value(MenuId::Html), this);
     m_edit = new EditCommands(*m_active, c.clock, *m_commands, *m_status, this);
     m_format = new FormatCommands(*m_active, c.format, c.shell, c.editor, c.prompts, *m_commands, *m_layer, *m_tobFormat,
                                   this);
@@ -100,11 +101,11 @@ void MainWindow::makeControllers()
     m_preview = new WebPreview(*m_active, c.shell, user, c.previewModules, *m_documents, this);
     m_print = new PrintCommands(*m_active, c.shell, user, *m_commands, this);
     m_pictures = new PictureCommands(*m_active, c.shell, user, *m_commands, *m_layer, this);
-    m_spell = new SpellCommands(*m_active, c, *m_commands, *m_modes, this);
+    m_spell = new SpellCommands(*m_active, c.shell, user, c.ini, c.spellDictionaries, *m_commands, *m_modes, this);
     new WebAssistant(*m_active, c.shell, c.editor, c.texts, c.paths, c.screenFonts, *static_cast<StepPanel *>(m_picStep),
                      this);
     // The pages themselves are made when first shown.
-    m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,
+    m_panels = new PanelHost({user, c.editor, c.shell, c.fileDirPath, c.filePattern, *m_active, *m_documents, *m_layer,
                               [this](const QColor &color) { m_format->paintSwatches(color); }},
                              this);
     wireStatus(*m_status, *m_active, c.paths, c.clock, c.desktop);

@@ -135,7 +135,10 @@ void MainWindow::registerCommands()
         .menu({M::Tools, "mTatributy", "Panel s atributy", "", true});
     c.add(C::RtfToHtml, E::Document, [this, &active] { convertDocumentToHtml(active.get(), m_context.prompts, m_context.texts); })
         .menu({M::Tools, "mTrtftohtml", "Převod RTF na HTML", "F2"});
-    c.add(C::Options, E::Always, [this] { OptionsDialog(m_context, this).exec(); })
+    c.add(C::Options, E::Always, [this] {
+            const UserServices user{m_context.texts, m_context.prompts, m_context.paths, m_context.desktop};
+            OptionsDialog(user, m_context.ini, m_context.editor, m_context.screenFonts, this).exec();
+        })
         .menu({M::Tools, "mToptions", "&Možnosti..."});
 
     // Web documents

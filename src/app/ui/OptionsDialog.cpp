@@ -1,8 +1,12 @@
 #include "OptionsDialog.h"
 
-#include "AppContext.h"
+#include "AppPaths.h"
+#include "IniFile.h"
 #include "OptionsSettings.h"
+#include "Seams.h"
+#include "Settings.h"
 #include "TagDialog.h"
+#include "Texts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -65,9 +69,13 @@ void fill(const QList<QLineEdit *> &fields, const QStringList &values)
 
 } // namespace
 
-OptionsDialog::OptionsDialog(AppContext &context, QWidget *parent)
+OptionsDialog::OptionsDialog(const UserServices &user, IniFile &ini, EditorSettings &editor,
+                             const std::function<QStringList()> &screenFonts, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_context(context)
+    , m_user(user)
+    , m_ini(ini)
+    , m_editor(editor)
+    , m_screenFonts(screenFonts)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("  Možnosti..."));
@@ -96,7 +104,7 @@ OptionsDialog::OptionsDialog(AppContext &context, QWidget *parent)
     LoadAuthors();
     LoadEditor();
     LoadColorCode();
-    const QString http = m_context.paths.reference(LinkLists::fileOf(QLatin1String(kLinkProtocols[0])));
+    const QString http = m_user.paths.reference(LinkLists::fileOf(QLatin1String(kLinkProtocols[0])));
     if (linkFileAvailable(http)) {
         m_linkFile = http;
         loadLinkFile();
@@ -170,8 +178,8 @@ QWidget *OptionsDialog::buildEditorTab()
     m_fontName->setEditable(true);
     m_fontName->setInsertPolicy(QComboBox::NoInsert);
     m_fontName->setAccessibleName(QStringLiteral("Typ písma:"));
-    if (m_context.screenFonts)
-        m_fontName->addItems(m_context.screenFonts());
+    if (m_screenFonts)
+        m_fontName->addItems(m_screenFonts());
     form->addRow(QStringLiteral("Typ písma:"), m_fontName);
     m_fontSize = new QComboBox(tab);
     m_fontSize->setObjectName(QStringLiteral("cobFontSize"));
@@ -263,22 +271,22 @@ QWidget *OptionsDialog::buildLinksTab()
 
 void OptionsDialog::LoadAddress()
 {
-    fill(m_address, OptionsSettings::read(m_context.ini, SettingKeys::MyAddress));
+    fill(m_address, OptionsSettings::read(m_ini, SettingKeys::MyAddress));
 }
 
 void OptionsDialog::LoadAuthors()
 {
-    fill(m_authors, OptionsSettings::read(m_context.ini, OptionsSettings::authorKeys()));
+    fill(m_authors, OptionsSettings::read(m_ini, OptionsSettings::authorKeys()));
 }
 
 void OptionsDialog::LoadEditor()
 {
-    const QString name = readSetting(m_context.ini, SettingKeys::FontName);
+    const QString name = readSetting(m_ini, SettingKeys::FontName);
     const int index = m_fontName->findText(name, Qt::MatchFixedString);
     if (index >= 0)
         m_fontName->setCurrentIndex(index);
     m_fontName->setEditText(name);
-    const QString size = readSetting(m_context.ini, SettingKeys::FontSize);
+    const QString size = readSetting(m_ini, SettingKeys::FontSize);
     // A size the settings file garbled shows as the designed one.
     const std::optional<int> points = OptionsSettings::fontSize(size);
     m_fontSize->setEditText(points ? QString::number(*points) : QString::fromLatin1(SettingKeys::FontSize.defaultValue));
@@ -288,39 +296,39 @@ void OptionsDialog::LoadEditor()
 void OptionsDialog::LoadColorCode()
 {
     // The same reading as at start-up: a value that is not a number gives the designed colour.
-    const EditorSettings stored = EditorSettings::load(m_context.ini);
+    const EditorSettings stored = EditorSettings::load(m_ini);
     for (size_t i = 0; i < m_colors.size(); ++i)
         showColor(int(i), stored.colors[i]);
 }
 
 void OptionsDialog::saveAddress()
 {
-    if (!OptionsSettings::writeFilled(m_context.ini, SettingKeys::MyAddress, textsOf(m_address)))
+    if (!OptionsSettings::writeFilled(m_ini, SettingKeys::MyAddress, textsOf(m_address)))
         settingsNotSaved();
 }
 
 void OptionsDialog::saveAuthors()
 {
-    if (!OptionsSettings::writeFilled(m_context.ini, OptionsSettings::authorKeys(), textsOf(m_authors)))
+    if (!OptionsSettings::writeFilled(m_ini, OptionsSettings::authorKeys(), textsOf(m_authors)))
         settingsNotSaved();
 }
 
 void OptionsDialog::saveEditor()
 {
-    if (!OptionsSettings::writeEditor(m_context.ini, m_context.editor, m_fontName->currentText(), m_fontSize->currentText()))
+    if (!OptionsSettings::writeEditor(m_ini, m_editor, m_fontName->currentText(), m_fontSize->currentText()))
         settingsNotSaved();
 }
 
 void OptionsDialog::saveColorCode()
 {
-    if (!OptionsSettings::writeColors(m_context.ini, m_context.editor, m_colors))
+    if (!OptionsSettings::writeColors(m_ini, m_editor, m_colors))
         settingsNotSaved();
 }
 
 void OptionsDialog::settingsNotSaved()
 {
-    m_context.prompts.message(m_context.texts.msgSettingsNotSaved + QLatin1Char('\n') + m_context.ini.path(),
-                              m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    m_user.prompts.message(m_user.texts.msgSettingsNotSaved + QLatin1Char('\n') + m_ini.path(), m_user.texts.appTitle,
+                           Prompts::Buttons::Ok, Prompts::Icon::Warning);
 }
 
 void OptionsDialog::showPreview()
@@ -345,7 +353,7 @@ void OptionsDialog::showColor(int row, const QColor &color)
 
 void OptionsDialog::pickColor(int row)
 {
-    if (const std::optional<QColor> chosen = m_context.prompts.color(m_colors[size_t(row)]))
+    if (const std::optional<QColor> chosen = m_user.prompts.color(m_colors[size_t(row)]))
         showColor(row, *chosen);
 }
 
@@ -353,19 +361,19 @@ bool OptionsDialog::linkFileAvailable(const QString &path)
 {
     if (QFileInfo(path).isFile())
         return true;
-    const Texts &t = m_context.texts;
+    const Texts &t = m_user.texts;
     const QString missing = t.gMsgFileRemoved + QLatin1Char('\n') + t.gMsgCreateIt + QLatin1Char('\n')
                             + QStringLiteral("[ ") + path + QLatin1Char(']');
     // Rather than leave the user to make the file by hand, offer to make it.
-    if (m_context.prompts.message(missing + QStringLiteral("\n\n") + t.msgCreateEmpty, t.appTitle, Prompts::Buttons::YesNoDefaultNo,
-                                  Prompts::Icon::Question)
+    if (m_user.prompts.message(missing + QStringLiteral("\n\n") + t.msgCreateEmpty, t.appTitle, Prompts::Buttons::YesNoDefaultNo,
+                               Prompts::Icon::Question)
         != Prompts::Answer::Yes)
         return false;
     const QString error = LinkLists::writeText(path, {});
     if (error.isEmpty())
         return true;
-    m_context.prompts.message(t.msgLinksNotSaved + QLatin1Char('\n') + path + QLatin1Char('\n') + error, t.appTitle,
-                              Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    m_user.prompts.message(t.msgLinksNotSaved + QLatin1Char('\n') + path + QLatin1Char('\n') + error, t.appTitle,
+                           Prompts::Buttons::Ok, Prompts::Icon::Warning);
     return false;
 }
 
@@ -386,8 +394,8 @@ bool OptionsDialog::linkEditsSettled()
 {
     if (!m_links->document()->isModified())
         return true;
-    const Texts &t = m_context.texts;
-    switch (m_context.prompts.message(t.msgLinksChanged, t.appTitle, Prompts::Buttons::YesNoCancel, Prompts::Icon::Question)) {
+    const Texts &t = m_user.texts;
+    switch (m_user.prompts.message(t.msgLinksChanged, t.appTitle, Prompts::Buttons::YesNoCancel, Prompts::Icon::Question)) {
     case Prompts::Answer::Yes:
         saveLinks();
         return !m_links->document()->isModified();
@@ -407,7 +415,7 @@ void OptionsDialog::chooseLink(int option)
         return;
     }
     m_linkOption = option;
-    const QString path = m_context.paths.reference(LinkLists::fileOf(QLatin1String(kLinkProtocols[option])));
+    const QString path = m_user.paths.reference(LinkLists::fileOf(QLatin1String(kLinkProtocols[option])));
     // A missing list leaves the previous one in place, to be shown and saved again.
     if (linkFileAvailable(path))
         m_linkFile = path;
@@ -416,17 +424,17 @@ void OptionsDialog::chooseLink(int option)
 
 void OptionsDialog::saveLinks()
 {
-    const Texts &t = m_context.texts;
+    const Texts &t = m_user.texts;
     if (m_linkFile.isEmpty()) {
-        m_context.prompts.message(t.msgNoLinkFile, t.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        m_user.prompts.message(t.msgNoLinkFile, t.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return;
     }
     LinkLists::ListText list = m_linkFormat;
     list.text = m_links->toPlainText();
     const QString error = LinkLists::writeText(m_linkFile, list);
     if (!error.isEmpty()) {
-        m_context.prompts.message(t.msgLinksNotSaved + QLatin1Char('\n') + m_linkFile + QLatin1Char('\n') + error, t.appTitle,
-                                  Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        m_user.prompts.message(t.msgLinksNotSaved + QLatin1Char('\n') + m_linkFile + QLatin1Char('\n') + error, t.appTitle,
+                               Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return;
     }
     m_links->document()->setModified(false);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "LinkLists.h"
+#include "UserServices.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <array>
+#include <functional>
 
+class IniFile;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -14,7 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-struct AppContext;
+struct EditorSettings;
 
 // frmOptions: the settings a user may change, one tab each. Every tab writes
 // its own values with "Uložit" and reloads them from the settings file with
@@ -23,7 +27,10 @@ class OptionsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    OptionsDialog(AppContext &context, QWidget *parent);
+    // The tabs read and write `ini`; saving the editor's looks also updates
+    // `editor`. `screenFonts` lists the font families offered.
+    OptionsDialog(const UserServices &user, IniFile &ini, EditorSettings &editor,
+                  const std::function<QStringList()> &screenFonts, QWidget *parent);
 
     // The link list shown ("" while none is).
     const QString &sLinkFile() const { return m_linkFile; }
@@ -63,7 +70,10 @@ private:
     bool linkEditsSettled();
     void settingsNotSaved();
 
-    AppContext &m_context;
+    const UserServices m_user;
+    IniFile &m_ini;
+    EditorSettings &m_editor;
+    const std::function<QStringList()> m_screenFonts;
     QTabWidget *m_tabs = nullptr;
     QList<QLineEdit *> m_address;
     QList<QLineEdit *> m_authors; // the five authors, then the copyright

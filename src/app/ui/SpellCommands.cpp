@@ -1,7 +1,12 @@
 #include "SpellCommands.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "AppPaths.h"
+#include "IniFile.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "ShellState.h"
+#include "Texts.h"
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "ModeController.h"
@@ -26,25 +31,27 @@ constexpr const char *kPersonalList = "spelling-words.txt";
 
 } // namespace
 
-SpellCommands::SpellCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands,
-                             ModeController &modes, QWidget *window)
+SpellCommands::SpellCommands(ActiveDocument &active, ShellState &shell, const UserServices &user, const IniFile &ini,
+                             const QString &dictionaries, CommandRegistry &commands, ModeController &modes,
+                             QWidget *window)
     : QObject(window)
     , m_active(active)
-    , m_context(context)
+    , m_shell(shell)
+    , m_user(user)
+    , m_ini(ini)
+    , m_dictionaries(dictionaries)
     , m_commands(commands)
     , m_window(window)
-    , m_checker(new SpellChecker(context.spellDictionaries,
-                                 context.paths.userData(QLatin1String(kPersonalList)), this))
+    , m_checker(new SpellChecker(dictionaries, user.paths.userData(QLatin1String(kPersonalList)), this))
 {
-    ShellState &shell = context.shell;
-    shell.spellCheck = SettingValue::toBool(readSetting(context.ini, SettingKeys::SpellCheck)).value_or(true);
-    shell.spellLanguage = readSetting(context.ini, SettingKeys::SpellLanguage);
+    shell.spellCheck = SettingValue::toBool(readSetting(ini, SettingKeys::SpellCheck)).value_or(true);
+    shell.spellLanguage = readSetting(ini, SettingKeys::SpellLanguage);
     const auto languages = SpellChecker::languages();
     if (std::none_of(languages.begin(), languages.end(),
                      [&](const auto &l) { return shell.spellLanguage == QLatin1String(l.code); }))
         shell.spellLanguage = QLatin1String(SpellChecker::kDefaultLanguage);
     // Without a dictionary folder there is no checking at all.
-    if (context.spellDictionaries.isEmpty())
+    if (dictionaries.isEmpty())
         shell.spellCheck = false;
 
     using C = Command;
@@ -53,7 +60,7 @@ SpellCommands::SpellCommands(ActiveDocument &active, AppContext &context, Comman
     using K = Checked;
     commands.add(C::SpellCheck, E::Document, [this] { checkDocument(m_active.get()); })
         .menu({M::Tools, "mTspell", "Kontrola pravopisu...", "F7"});
-    commands.add(C::SpellAsYouType, E::Always, [this] { setChecking(!m_context.shell.spellCheck); })
+    commands.add(C::SpellAsYouType, E::Always, [this] { setChecking(!m_shell.spellCheck); })
         .checks(K::SpellAsYouType)
         .menu({M::Tools, "mTspellauto", "Kontrolovat pravopis při psaní", "", true});
     commands.add(C::SpellCzech, E::Always, [this] { setLanguage(QStringLiteral("cs_CZ")); })
@@ -82,36 +89,36 @@ void SpellCommands::documentCreated(DocWindow *doc)
 {
     RichTextBox *box = doc->rtbText();
     auto *marker = new SpellMarker(*box, *m_checker, doc);
-    marker->setWebText(m_context.shell.webdoc);
+    marker->setWebText(m_shell.webdoc);
     connect(box, &RichTextBox::contextMenuRequested, this,
             [this, doc](const QPoint &at, int position) { showContextMenu(doc, at, position); });
     // The dictionary is read once the window is up, off the user's way.
-    if (m_context.shell.spellCheck)
+    if (m_shell.spellCheck)
         ensureLoaded();
     applyToMarkers();
 }
 
 bool SpellCommands::ensureLoaded()
 {
-    if (m_context.spellDictionaries.isEmpty())
+    if (m_dictionaries.isEmpty())
         return false;
-    if ((m_checker->isLoaded() || m_checker->isLoading()) && m_checker->language() == m_context.shell.spellLanguage)
+    if ((m_checker->isLoaded() || m_checker->isLoading()) && m_checker->language() == m_shell.spellLanguage)
         return true;
-    return m_checker->load(m_context.shell.spellLanguage);
+    return m_checker->load(m_shell.spellLanguage);
 }
 
 void SpellCommands::loadFinished(bool ok)
 {
     if (!ok) {
         // Nothing else depends on the dictionary: checking goes off and says why.
-        m_context.shell.spellCheck = false;
-        writeSetting(m_context.ini, SettingKeys::SpellCheck, QStringLiteral("False"));
-        m_context.prompts.message(
+        m_shell.spellCheck = false;
+        writeSetting(m_ini, SettingKeys::SpellCheck, QStringLiteral("False"));
+        m_user.prompts.message(
             QStringLiteral("Slovník pro kontrolu pravopisu nebyl nalezen:\n%1\n\n"
                            "Kontrola pravopisu je vypnuta. Nainstalujte slovník (balíček hunspell) "
                            "a kontrolu zapněte v nabídce Nástroje.")
-                .arg(m_checker->dictionaryPath(m_context.shell.spellLanguage)),
-            m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+                .arg(m_checker->dictionaryPath(m_shell.spellLanguage)),
+            m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         m_commands.refresh();
     }
     applyToMarkers();
@@ -121,18 +128,18 @@ void SpellCommands::applyToMarkers()
 {
     for (DocWindow *doc : m_active.all()) {
         if (SpellMarker *marker = markerOf(doc)) {
-            marker->setWebText(m_context.shell.webdoc);
-            marker->setActive(m_context.shell.spellCheck);
+            marker->setWebText(m_shell.webdoc);
+            marker->setActive(m_shell.spellCheck);
         }
     }
 }
 
 void SpellCommands::setChecking(bool on)
 {
-    if (on && m_context.spellDictionaries.isEmpty())
+    if (on && m_dictionaries.isEmpty())
         return;
-    m_context.shell.spellCheck = on;
-    writeSetting(m_context.ini, SettingKeys::SpellCheck, on ? QStringLiteral("True") : QStringLiteral("False"));
+    m_shell.spellCheck = on;
+    writeSetting(m_ini, SettingKeys::SpellCheck, on ? QStringLiteral("True") : QStringLiteral("False"));
     if (on)
         ensureLoaded();
     applyToMarkers();
@@ -141,9 +148,9 @@ void SpellCommands::setChecking(bool on)
 
 void SpellCommands::setLanguage(const QString &code)
 {
-    m_context.shell.spellLanguage = code;
-    writeSetting(m_context.ini, SettingKeys::SpellLanguage, code);
-    if (m_context.shell.spellCheck || m_checker->isLoaded() || m_checker->isLoading())
+    m_shell.spellLanguage = code;
+    writeSetting(m_ini, SettingKeys::SpellLanguage, code);
+    if (m_shell.spellCheck || m_checker->isLoaded() || m_checker->isLoading())
         ensureLoaded();
     m_commands.refresh();
 }
@@ -151,7 +158,7 @@ void SpellCommands::setLanguage(const QString &code)
 void SpellCommands::checkDocument(DocWindow *doc)
 {
     SpellMarker *marker = markerOf(doc);
-    if (!marker || m_context.spellDictionaries.isEmpty())
+    if (!marker || m_dictionaries.isEmpty())
         return;
     if (!ensureLoaded())
         return;
@@ -209,9 +216,9 @@ QMenu *SpellCommands::contextMenu(DocWindow *doc, int position)
             add->setObjectName(QStringLiteral("mnuSpellAdd"));
             connect(add, &QAction::triggered, this, [this, text] {
                 if (!m_checker->addToPersonal(text))
-                    m_context.prompts.message(QStringLiteral("Osobní slovník nelze uložit:\n%1")
+                    m_user.prompts.message(QStringLiteral("Osobní slovník nelze uložit:\n%1")
                                                   .arg(m_checker->personal().path()),
-                                              m_context.texts.appTitle, Prompts::Buttons::Ok,
+                                              m_user.texts.appTitle, Prompts::Buttons::Ok,
                                               Prompts::Icon::Warning);
             });
             QAction *ignore = menu->addAction(QStringLiteral("Ignorovat vše"));

@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include "UserServices.h"
 
 class ActiveDocument;
 class CommandRegistry;
@@ -11,8 +14,9 @@ class QMenu;
 class QPoint;
 class SpellChecker;
 class SpellMarker;
+class IniFile;
 class QWidget;
-struct AppContext;
+struct ShellState;
 
 // Spelling: the marks while typing in every document, the text's context menu
 // (suggestions for a marked word, then the edit commands), the check dialog
@@ -21,8 +25,10 @@ class SpellCommands : public QObject
 {
     Q_OBJECT
 public:
-    SpellCommands(ActiveDocument &active, AppContext &context, CommandRegistry &commands, ModeController &modes,
-                  QWidget *window);
+    // `dictionaries`: the folder of the spelling dictionaries; empty: no
+    // checking at all.
+    SpellCommands(ActiveDocument &active, ShellState &shell, const UserServices &user, const IniFile &ini,
+                  const QString &dictionaries, CommandRegistry &commands, ModeController &modes, QWidget *window);
     ~SpellCommands() override;
 
     SpellChecker &checker() { return *m_checker; }
@@ -45,7 +51,10 @@ private:
     void applyToMarkers();
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    ShellState &m_shell;
+    const UserServices m_user;
+    const IniFile &m_ini;
+    const QString m_dictionaries;
     CommandRegistry &m_commands;
     QWidget *m_window;
     SpellChecker *m_checker;

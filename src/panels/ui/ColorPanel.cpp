@@ -1,10 +1,10 @@
 #include "ColorPanel.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
 #include "ColorPalette.h"
 #include "DocWindow.h"
 #include "HexColor.h"
+#include "ShellState.h"
 #include "Twips.h"
 
 #include <QGridLayout>
@@ -76,7 +76,7 @@ QColor ColorPanel::colorAt(const QPoint &point) const
 void ColorPanel::point(const QPoint &where)
 {
     const QColor color = colorAt(where);
-    const QString text = ColorPalette::pointText(color, m_services.context.shell.webdoc);
+    const QString text = ColorPalette::pointText(color, m_services.shell.webdoc);
     m_swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;").arg(HexColor(color)));
     m_text->setText(text);
     // A screen reader reads the code itself, as it changes under the pointer.
@@ -92,7 +92,7 @@ void ColorPanel::apply(const QPoint &where)
         return;
     const QColor color = colorAt(where);
     RichTextBox *text = doc->rtbText();
-    if (m_services.context.shell.webdoc) {
+    if (m_services.shell.webdoc) {
         text->setSelText(HexColor(color));
     } else {
         text->setSelColor(color);

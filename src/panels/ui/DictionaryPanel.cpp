@@ -1,6 +1,8 @@
 #include "DictionaryPanel.h"
 
-#include "AppContext.h"
+#include "AppPaths.h"
+#include "Seams.h"
+#include "Texts.h"
 #include "Dictionary.h"
 
 #include <QComboBox>
@@ -41,10 +43,10 @@ public:
 
 } // namespace
 
-DictionaryPanel::DictionaryPanel(AppContext &context, QWidget *parent)
+DictionaryPanel::DictionaryPanel(const UserServices &user, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
-    , m_dictionary(new Dictionary(context.paths.reference(kDatabase), context.paths.userData(kDatabase), this))
+    , m_user(user)
+    , m_dictionary(new Dictionary(user.paths.reference(kDatabase), user.paths.userData(kDatabase), this))
     , m_cobDic(new QComboBox(this))
     , m_findWords(searchField(this, "txtENfind"))
     , m_words(new QLineEdit(this))
@@ -135,9 +137,9 @@ void DictionaryPanel::showStatus()
     m_state->setVisible(!ready);
     const QString where = QStringLiteral("[") + QDir::toNativeSeparators(m_dictionary->path()) + QStringLiteral("]\n");
     if (status == Dictionary::Status::Missing)
-        m_state->setText(where + m_context.texts.msgDictionaryMissing);
+        m_state->setText(where + m_user.texts.msgDictionaryMissing);
     else if (status == Dictionary::Status::Corrupt)
-        m_state->setText(where + m_context.texts.msgDictionaryCorrupt + QStringLiteral("\n") + m_dictionary->errorText());
+        m_state->setText(where + m_user.texts.msgDictionaryCorrupt + QStringLiteral("\n") + m_dictionary->errorText());
     m_state->setFocusPolicy(ready ? Qt::NoFocus : Qt::StrongFocus);
     m_state->setAccessibleName(m_state->text());
 }
@@ -176,8 +178,8 @@ void DictionaryPanel::storeEdit()
     const qint64 rowId = m_rowId;
     m_rowId = -1;
     if (!m_dictionary->update(rowId, m_words->text(), m_slova->text()))
-        m_context.prompts.message(m_context.texts.msgDictionarySaveFailed + QStringLiteral("\n") + m_dictionary->errorText(),
-                                  m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+        m_user.prompts.message(m_user.texts.msgDictionarySaveFailed + QStringLiteral("\n") + m_dictionary->errorText(),
+                                  m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
     m_shownWords = m_words->text();
     m_shownSlova = m_slova->text();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QWidget>
 
 class Dictionary;
@@ -8,7 +10,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
-struct AppContext;
 
 // picDictionary: the language combo (cobDic), for each side a search field
 // (txtENfind, txtCZfind), the entry's text (txtEN, txtCZ) and a list (dblUN,
@@ -20,7 +21,7 @@ class DictionaryPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DictionaryPanel(AppContext &context, QWidget *parent = nullptr);
+    explicit DictionaryPanel(const UserServices &user, QWidget *parent = nullptr);
     ~DictionaryPanel() override;
 
     QWidget *focusTarget() const;
@@ -47,7 +48,7 @@ private:
     void storeEdit();
     void showEntry(int row);
 
-    AppContext &m_context;
+    const UserServices m_user;
     Dictionary *m_dictionary;
     // The record set as the lists show it (with tool tips).
     QAbstractItemModel *m_shown = nullptr;

@@ -1,11 +1,12 @@
 #include "FilePanel.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "FolderListing.h"
 #include "Document.h"
+#include "Seams.h"
+#include "Texts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -82,9 +83,8 @@ FilePanel::FilePanel(const PanelServices &services, QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(m_dlbDir), static_cast<QWidget *>(m_dlbFile)})
         w->installEventFilter(this);
 
-    AppContext &c = m_services.context;
-    setPattern(c.filePattern.isEmpty() ? QStringLiteral("*.*") : c.filePattern);
-    if (!setFolder(c.fileDirPath))
+    setPattern(m_services.filePattern.isEmpty() ? QStringLiteral("*.*") : m_services.filePattern);
+    if (!setFolder(m_services.fileDirPath))
         setFolder(QDir::homePath());
 
     connect(m_cboFileType, &QComboBox::currentTextChanged, this, &FilePanel::setPattern);
@@ -111,7 +111,7 @@ bool FilePanel::setFolder(const QString &folder)
     if (folder.isEmpty() || !info.isDir())
         return false;
     m_folder = QDir::cleanPath(info.absoluteFilePath());
-    m_services.context.fileDirPath = m_folder;
+    m_services.fileDirPath = m_folder;
 
     const int drive = FileCommands::driveOf(m_drives, m_folder);
     m_dlbDrive->setCurrentIndex(drive);
@@ -128,7 +128,7 @@ bool FilePanel::setFolder(const QString &folder)
 
 void FilePanel::setPattern(const QString &pattern)
 {
-    m_services.context.filePattern = pattern;
+    m_services.filePattern = pattern;
     if (m_cboFileType->currentText() != pattern) {
         const QSignalBlocker block(m_cboFileType);
         m_cboFileType->setCurrentText(pattern);
@@ -228,7 +228,7 @@ void FilePanel::insertSelected()
     const QString path = selectedFile();
     if (path.isEmpty())
         return;
-    AppContext &c = m_services.context;
+    const UserServices &c = m_services.user;
     // Read as opening would read it, so a file inserts as it would open.
     const Document::FileContent content = Document::read(path);
     switch (content.status.kind) {
@@ -255,7 +255,7 @@ void FilePanel::insertSelected()
 
 bool FilePanel::removeAsked(const QString &question, const QString &path, const QByteArray &native)
 {
-    AppContext &c = m_services.context;
+    const UserServices &c = m_services.user;
     if (c.prompts.message(question + QStringLiteral("\n\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"\n")
                               + c.texts.msgGoesToTrash,
                           c.texts.appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
@@ -282,7 +282,7 @@ bool FilePanel::removeAsked(const QString &question, const QString &path, const 
 
 void FilePanel::newFolder()
 {
-    AppContext &c = m_services.context;
+    const UserServices &c = m_services.user;
     const std::optional<QString> given = c.prompts.input(c.texts.sMsgNewFolder, c.texts.appTitle, QString());
     if (!given || given->isEmpty())
         return;
@@ -306,7 +306,7 @@ void FilePanel::deleteFolder()
     const QString folder = highlightedFolder();
     if (folder == QLatin1String("/") || folder == m_drives.value(FileCommands::driveOf(m_drives, folder)).root)
         return;
-    if (!removeAsked(m_services.context.texts.sMsgDeleteFolder, folder))
+    if (!removeAsked(m_services.user.texts.sMsgDeleteFolder, folder))
         return;
     m_subfolders->refresh();
     // The shown folder went with it: show what holds it.
@@ -316,7 +316,7 @@ void FilePanel::deleteFolder()
 
 void FilePanel::newFile()
 {
-    AppContext &c = m_services.context;
+    const UserServices &c = m_services.user;
     const std::optional<QString> given = c.prompts.input(c.texts.sMsgNewFile, c.texts.appTitle, QStringLiteral("index.htm"));
     if (!given || given->isEmpty())
         return;
@@ -338,7 +338,7 @@ void FilePanel::newFile()
 void FilePanel::deleteFile()
 {
     const QString path = selectedFile();
-    if (!path.isEmpty() && removeAsked(m_services.context.texts.sMsgDeleteFile, path,
+    if (!path.isEmpty() && removeAsked(m_services.user.texts.sMsgDeleteFile, path,
                                        m_files->nativePath(m_dlbFile->currentIndex().row())))
         m_files->refresh();
 }

@@ -40,7 +40,7 @@ QWidget *PanelHost::leftPage(int index, QWidget *page)
         return m_colors->focusTarget();
     case Dictionary:
         if (!m_dictionary)
-            m_dictionary = fill(page, new DictionaryPanel(m_services.context, page));
+            m_dictionary = fill(page, new DictionaryPanel(m_services.user, page));
         return m_dictionary->focusTarget();
     case WebStandards:
         if (!m_webManual)
@@ -54,6 +54,6 @@ QWidget *PanelHost::leftPage(int index, QWidget *page)
 QWidget *PanelHost::textPad(QWidget *strip)
 {
     if (!m_pad)
-        m_pad = fill(strip, new TextPad(m_services.context, strip));
+        m_pad = fill(strip, new TextPad(m_services.user, m_services.fileDirPath, strip));
     return m_pad->focusTarget();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QColor>
 #include <QObject>
 #include <functional>
@@ -13,12 +15,18 @@ class InsertionLayer;
 class QWidget;
 class TextPad;
 class WebManualPanel;
-struct AppContext;
+struct EditorSettings;
+struct ShellState;
 
 // What the side panels work with; nothing of it is a widget of theirs.
 struct PanelServices
 {
-    AppContext &context;
+    UserServices user;
+    const EditorSettings &editor;
+    const ShellState &shell;
+    // The file panel's folder and pattern, kept for the settings file.
+    QString &fileDirPath;
+    QString &filePattern;
     ActiveDocument &active;
     DocumentController &documents;
     InsertionLayer &layer;

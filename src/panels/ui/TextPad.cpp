@@ -1,6 +1,7 @@
 #include "TextPad.h"
 
-#include "AppContext.h"
+#include "Seams.h"
+#include "Texts.h"
 #include "ClickLabel.h"
 #include "Document.h"
 #include "RichTextBox.h"
@@ -32,9 +33,10 @@ QToolButton *button(QWidget *parent, const char *name, const QString &tip, QStyl
 
 } // namespace
 
-TextPad::TextPad(AppContext &context, QWidget *parent)
+TextPad::TextPad(const UserServices &user, const QString &fileDir, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
+    , m_user(user)
+    , m_fileDir(fileDir)
     , m_document(std::make_unique<Document>(0))
     , m_text(new RichTextBox(*m_document, this))
     , m_open(button(this, "cmdOpen", QStringLiteral("Otevřít..."), QStyle::SP_DialogOpenButton))
@@ -118,17 +120,17 @@ void TextPad::cmdOpen()
         cmdSave();
         return;
     }
-    const QString folder = m_file->text().isEmpty() ? m_context.fileDirPath : QFileInfo(m_file->text()).absolutePath();
-    const QString path = m_context.prompts.openFileName(QString(), m_context.texts.sFilterAll, folder);
+    const QString folder = m_file->text().isEmpty() ? m_fileDir : QFileInfo(m_file->text()).absolutePath();
+    const QString path = m_user.prompts.openFileName(QString(), m_user.texts.sFilterAll, folder);
     if (path.isEmpty())
         return;
     const Document::FileStatus status = m_document->load(path);
     if (!status.ok()) {
-        const QString &message = status.kind == Document::FileStatus::Kind::Binary ? m_context.texts.msgBinaryFile
-                                                                                    : m_context.texts.msgOpenFailed;
-        m_context.prompts.message(message + QStringLiteral("\n") + QDir::toNativeSeparators(path)
+        const QString &message = status.kind == Document::FileStatus::Kind::Binary ? m_user.texts.msgBinaryFile
+                                                                                    : m_user.texts.msgOpenFailed;
+        m_user.prompts.message(message + QStringLiteral("\n") + QDir::toNativeSeparators(path)
                                       + (status.error.isEmpty() ? QString() : QStringLiteral("\n") + status.error),
-                                  m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+                                  m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
         return;
     }
     m_file->setText(QFileInfo(path).absoluteFilePath());
@@ -143,25 +145,25 @@ bool TextPad::cmdSave()
         return false;
     QString path = m_file->text();
     if (path.isEmpty()) {
-        path = m_context.prompts.saveFileName(QString(), m_context.texts.sFilterAll, m_context.fileDirPath);
+        path = m_user.prompts.saveFileName(QString(), m_user.texts.sFilterAll, m_fileDir);
         if (path.isEmpty())
             return false;
         path = QFileInfo(path).absoluteFilePath();
         m_file->setText(path);
     }
-    const Texts &t = m_context.texts;
+    const Texts &t = m_user.texts;
     Document::FileStatus status = m_document->save(path);
     if (status.kind == Document::FileStatus::Kind::ChangedOnDisk
-        && m_context.prompts.message(t.msgOverwriteChanged.arg(QDir::toNativeSeparators(path)), t.appTitle,
+        && m_user.prompts.message(t.msgOverwriteChanged.arg(QDir::toNativeSeparators(path)), t.appTitle,
                                      Prompts::Buttons::YesNo, Prompts::Icon::Warning)
                == Prompts::Answer::Yes)
         status = m_document->save(path, Document::Encoding::Keep, Document::Overwrite::Always);
     if (status.kind == Document::FileStatus::Kind::DoesNotFit
-        && m_context.prompts.message(t.msgDoesNotFit, t.appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
+        && m_user.prompts.message(t.msgDoesNotFit, t.appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
                == Prompts::Answer::Yes)
         status = m_document->save(path, Document::Encoding::Utf8, Document::Overwrite::Always);
     if (status.kind == Document::FileStatus::Kind::Failed)
-        m_context.prompts.message(t.msgSaveFailed + QStringLiteral("\n") + QDir::toNativeSeparators(path)
+        m_user.prompts.message(t.msgSaveFailed + QStringLiteral("\n") + QDir::toNativeSeparators(path)
                                       + (status.error.isEmpty() ? QString() : QStringLiteral("\n") + status.error),
                                   t.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
     refreshButtons();

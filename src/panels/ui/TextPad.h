@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -7,7 +9,6 @@ class Document;
 class QLabel;
 class QToolButton;
 class RichTextBox;
-struct AppContext;
 
 // The text pad in the strip below the documents (picFiles): a small editor for
 // notes with its own file, open, save and clear buttons and its own changed
@@ -18,7 +19,9 @@ class TextPad : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TextPad(AppContext &context, QWidget *parent = nullptr);
+    // `fileDir`: the file panel's folder, where the file boxes start when the
+    // pad has no file yet; read at each opening, so it must outlive the pad.
+    TextPad(const UserServices &user, const QString &fileDir, QWidget *parent = nullptr);
     ~TextPad() override;
 
     QWidget *focusTarget() const;
@@ -37,7 +40,8 @@ private:
     void keyDown(class QKeyEvent *event, bool *handled);
     void refreshButtons();
 
-    AppContext &m_context;
+    const UserServices m_user;
+    const QString &m_fileDir;
     std::unique_ptr<Document> m_document;
     RichTextBox *m_text;
     QToolButton *m_open;

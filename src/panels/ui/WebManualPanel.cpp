@@ -1,11 +1,15 @@
 #include "WebManualPanel.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
+#include "AppPaths.h"
 #include "DocWindow.h"
 #include "HelpOpener.h"
 #include "InsertionLayer.h"
 #include "RichTextSink.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "ShellState.h"
+#include "Texts.h"
 #include "Twips.h"
 
 #include <QComboBox>
@@ -27,7 +31,7 @@ WebManualPanel::WebManualPanel(const PanelServices &services, QWidget *parent)
     , m_description(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("webManualPanel"));
-    const Texts &t = services.context.texts;
+    const Texts &t = services.user.texts;
     m_combo->setObjectName(QStringLiteral("cboWebManual"));
     m_combo->setAccessibleName(QStringLiteral("Jazyk"));
     m_combo->addItems(WebStandards::languages());
@@ -67,7 +71,7 @@ WebManualPanel::WebManualPanel(const PanelServices &services, QWidget *parent)
         // The manuals' folders are in lower case ("help/asp/"), as the Help menu
         // names them; file names keep the language's own spelling.
         const QString folder = QStringLiteral("help/") + l.toLower() + QLatin1Char('/');
-        const AppContext &c = m_services.context;
+        const UserServices &c = m_services.user;
         ShowHelp({folder + l + QStringLiteral(".chm"), folder + QStringLiteral("index.htm"), folder + l + QStringLiteral(".hlp"),
                   folder + l + QStringLiteral(".pdf")},
                  c.paths, c.desktop, c.prompts, c.texts);
@@ -80,7 +84,7 @@ WebManualPanel::WebManualPanel(const PanelServices &services, QWidget *parent)
     m_grid->installEventFilter(this);
 
     // The page opens on the language of the step panel's combo when it names one.
-    const int start = m_combo->findText(services.context.shell.webLang);
+    const int start = m_combo->findText(services.shell.webLang);
     m_combo->setCurrentIndex(start >= 0 ? start : m_combo->findText(QStringLiteral("HTML")));
     load(m_combo->currentText());
 }
@@ -94,7 +98,7 @@ bool WebManualPanel::load(const QString &language)
 {
     m_grid->setRowCount(0);
     m_description->clear();
-    const AppContext &c = m_services.context;
+    const UserServices &c = m_services.user;
     const QString relative = WebStandards::fileName(language);
     QFile file(c.paths.reference(relative));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -137,7 +141,7 @@ bool WebManualPanel::eventFilter(QObject *watched, QEvent *event)
 
 void WebManualPanel::paintRows(const QString &language)
 {
-    const EditorSettings &colors = m_services.context.editor;
+    const EditorSettings &colors = m_services.editor;
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         const std::optional<WebStandards::Look> look = WebStandards::look(language, m_grid->item(row, 0)->text());
         if (!look)
@@ -163,11 +167,11 @@ void WebManualPanel::insertCell(int row, int column)
     InsertionLayer &layer = m_services.layer;
     layer.saveSelection(sink);
     const WebStandards::Insertion insertion = WebStandards::insertion(
-        code->text(), cell->data(Qt::UserRole).toString(), layer.gSelText(), m_services.context.shell.colorcode);
+        code->text(), cell->data(Qt::UserRole).toString(), layer.gSelText(), m_services.shell.colorcode);
     // Through the insertion layer, as every web command writes: one step of
     // the history, each run in its look when colour coding is on.
     if (!insertion.runs.isEmpty()) {
-        const EditorSettings &colors = m_services.context.editor;
+        const EditorSettings &colors = m_services.editor;
         QList<InsertionLayer::LookedText> runs;
         runs.reserve(insertion.runs.size());
         for (const WebStandards::Run &run : insertion.runs)

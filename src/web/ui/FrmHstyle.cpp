@@ -1,14 +1,17 @@
 #include "FrmHstyle.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
 #include "ButtonIcons.h"
 #include "DocWindow.h"
 #include "FrameFields.h"
 #include "HelpOpener.h"
 #include "HexColor.h"
 #include "RichTextSink.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "ShellState.h"
 #include "TextEditSink.h"
+#include "Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,11 +55,15 @@ constexpr SideButton kSideButtons[] = {
 
 } // namespace
 
-FrmHstyle::FrmHstyle(ActiveDocument &active, AppContext &context, QWidget *parent)
+FrmHstyle::FrmHstyle(ActiveDocument &active, const UserServices &user, const EditorSettings &editor,
+                     const ShellState &shell, const std::function<QStringList()> &screenFonts, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_active(active)
-    , m_context(context)
-    , m_sheetFile(context.prompts, context.texts)
+    , m_user(user)
+    , m_editor(editor)
+    , m_shell(shell)
+    , m_screenFonts(screenFonts)
+    , m_sheetFile(user.prompts, user.texts)
 {
     setObjectName(QStringLiteral("frmHstyle"));
     setWindowTitle(QStringLiteral(" Kaskádový styl - CSS"));
@@ -113,8 +120,8 @@ void FrmHstyle::buildButtons(QLayout *column)
             connect(button, &QPushButton::clicked, this, &FrmHstyle::cmdToFile);
         else if (name == QLatin1String("cmdHelp"))
             connect(button, &QPushButton::clicked, this, [this] {
-                ShowHelp(cssHelpTopic(QStringLiteral("index.htm")), m_context.paths, m_context.desktop, m_context.prompts,
-                         m_context.texts);
+                ShowHelp(cssHelpTopic(QStringLiteral("index.htm")), m_user.paths, m_user.desktop, m_user.prompts,
+                         m_user.texts);
             });
         else if (name == QLatin1String("cmdCancel"))
             connect(button, &QPushButton::clicked, this, &QDialog::reject);
@@ -234,7 +241,7 @@ void FrmHstyle::row(QGridLayout *grid, const QString &label, const QList<QWidget
 QPushButton *FrmHstyle::helpButton(const QString &name, const QString &page)
 {
     return ::helpButton(this, name, [this, page] {
-        ShowHelp(cssHelpTopic(page), m_context.paths, m_context.desktop, m_context.prompts, m_context.texts);
+        ShowHelp(cssHelpTopic(page), m_user.paths, m_user.desktop, m_user.prompts, m_user.texts);
     });
 }
 
@@ -260,7 +267,7 @@ QList<QWidget *> FrmHstyle::colourField(QLineEdit *&text, const QString &buttonN
     QLineEdit *edit = text;
     QLabel *shown = swatch;
     connect(button, &QPushButton::clicked, this, [this, edit, shown, chosen] {
-        const std::optional<QColor> colour = m_context.prompts.color(shown->property("swatchColor").value<QColor>());
+        const std::optional<QColor> colour = m_user.prompts.color(shown->property("swatchColor").value<QColor>());
         if (!colour || !colour->isValid())
             return;
         shown->setProperty("swatchColor", *colour);
@@ -318,8 +325,8 @@ void FrmHstyle::cmdUse()
         return;
     }
     TextEditSink box(*m_rtbStyle);
-    CssOutputs::addDeclarations(box, CssDeclarations::forTab(tab, fields(), m_context.shell.colorcode),
-                                m_important->isChecked(), m_context.shell.colorcode, m_context.editor);
+    CssOutputs::addDeclarations(box, CssDeclarations::forTab(tab, fields(), m_shell.colorcode),
+                                m_important->isChecked(), m_shell.colorcode, m_editor);
 }
 
 void FrmHstyle::cBorderNormal()
@@ -328,8 +335,8 @@ void FrmHstyle::cBorderNormal()
     if (CssDeclarations::borderKinds().indexOf(f.border) % 2 != 0)
         return;
     TextEditSink box(*m_rtbStyle);
-    CssOutputs::addDeclarations(box, CssDeclarations::border(f), m_important->isChecked(), m_context.shell.colorcode,
-                                m_context.editor);
+    CssOutputs::addDeclarations(box, CssDeclarations::border(f), m_important->isChecked(), m_shell.colorcode,
+                                m_editor);
 }
 
 void FrmHstyle::cBorderNormal2()
@@ -338,8 +345,8 @@ void FrmHstyle::cBorderNormal2()
     if (CssDeclarations::borderKinds().indexOf(f.border) % 2 != 1)
         return;
     TextEditSink box(*m_rtbStyle);
-    CssOutputs::addDeclarations(box, CssDeclarations::border(f), m_important->isChecked(), m_context.shell.colorcode,
-                                m_context.editor);
+    CssOutputs::addDeclarations(box, CssDeclarations::border(f), m_important->isChecked(), m_shell.colorcode,
+                                m_editor);
 }
 
 void FrmHstyle::cmdClear()
@@ -373,7 +380,7 @@ void FrmHstyle::writeIntoDocument(const std::function<void(TextSink &)> &write)
 void FrmHstyle::cmdAsStyle()
 {
     const QString text = m_rtbStyle->toPlainText();
-    writeIntoDocument([&](TextSink &sink) { CssOutputs::asStyle(sink, text, m_context.shell.colorcode, m_context.editor); });
+    writeIntoDocument([&](TextSink &sink) { CssOutputs::asStyle(sink, text, m_shell.colorcode, m_editor); });
 }
 
 void FrmHstyle::cmdAsStyle2()
@@ -386,7 +393,7 @@ void FrmHstyle::cmdAsClass()
 {
     const CssOutputs::Rule r = rule();
     writeIntoDocument([&](TextSink &sink) {
-        CssOutputs::asClass(sink, r, m_context.shell.colorcode, m_context.editor, m_context.texts.gMsgStyleInHead);
+        CssOutputs::asClass(sink, r, m_shell.colorcode, m_editor, m_user.texts.gMsgStyleInHead);
     });
 }
 
@@ -404,7 +411,7 @@ void FrmHstyle::cmdToFile()
 
 void FrmHstyle::cmdOpen()
 {
-    const QString path = m_context.prompts.openFileName(QString(), m_context.texts.gFilterCss, QString());
+    const QString path = m_user.prompts.openFileName(QString(), m_user.texts.gFilterCss, QString());
     if (path.isEmpty())
         return;
     if (const std::optional<QString> text = m_sheetFile.load(path))
@@ -413,7 +420,7 @@ void FrmHstyle::cmdOpen()
 
 void FrmHstyle::cmdSave()
 {
-    const QString path = m_context.prompts.saveFileName(QString(), m_context.texts.gFilterCss, QString());
+    const QString path = m_user.prompts.saveFileName(QString(), m_user.texts.gFilterCss, QString());
     if (path.isEmpty())
         return;
     m_sheetFile.save(path, m_rtbCss->toPlainText());

@@ -3,8 +3,11 @@
 #include "CssDeclarations.h"
 #include "CssOutputs.h"
 #include "StyleSheetFile.h"
+#include "UserServices.h"
 
 #include <QDialog>
+#include <QStringList>
+#include <functional>
 
 class ActiveDocument;
 class QCheckBox;
@@ -17,7 +20,8 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class UrlField;
-struct AppContext;
+struct EditorSettings;
+struct ShellState;
 
 // The CSS editor: ten tabs of property fields, the declaration box they fill,
 // and four ways out of it (inline STYLE, CLASS with a rule in the document's
@@ -29,7 +33,10 @@ class FrmHstyle : public QDialog
 {
     Q_OBJECT
 public:
-    FrmHstyle(ActiveDocument &active, AppContext &context, QWidget *parent);
+    // `editor` and `shell` give the looks (and colour codes) the declarations
+    // are written with; `screenFonts` lists the families the font tab offers.
+    FrmHstyle(ActiveDocument &active, const UserServices &user, const EditorSettings &editor, const ShellState &shell,
+              const std::function<QStringList()> &screenFonts, QWidget *parent);
 
     // From the menu: the document outputs shown, the dialog field's hidden.
     void openForDocument();
@@ -94,7 +101,10 @@ private:
     void writeIntoDocument(const std::function<void(TextSink &)> &write);
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    const UserServices m_user;
+    const EditorSettings &m_editor;
+    const ShellState &m_shell;
+    const std::function<QStringList()> m_screenFonts;
     StyleSheetFile m_sheetFile;
 
     QTabWidget *m_tabs = nullptr;

@@ -2,7 +2,6 @@
 // enable each other, what they hold, and how each tab is emptied.
 #include "FrmHstyle.h"
 
-#include "AppContext.h"
 #include "FrameFields.h"
 
 #include <QCheckBox>
@@ -114,7 +113,7 @@ QWidget *FrmHstyle::backgroundTab()
         colourField(m_backgroundColor, QStringLiteral("cmdBackgroundColor"), m_backgroundSwatch, Qt::white,
                     [this] { m_bgUrl->url()->setEditText(QString()); }),
         "cmdHelpB4", "backgroundColor.htm");
-    m_bgUrl = new UrlField(QStringLiteral("cboHref"), {QString(), QStringLiteral("http://")}, pictureFilters(), m_context, page);
+    m_bgUrl = new UrlField(QStringLiteral("cboHref"), {QString(), QStringLiteral("http://")}, pictureFilters(), m_user, page);
     m_bgUrl->url()->setObjectName(QStringLiteral("cboUrl"));
     m_bgUrl->chooser()->setObjectName(QStringLiteral("cmdFile"));
     m_bgUrl->setChooserTitle(QStringLiteral("background-image: url"));
@@ -191,8 +190,8 @@ QWidget *FrmHstyle::fontTab()
     m_fonts->setAccessibleName(QStringLiteral("Typ písma:"));
     m_fonts->setSortingEnabled(true);
     m_fonts->setFixedHeight(m_fonts->fontMetrics().height() * 5);
-    if (m_context.screenFonts) {
-        for (const QString &name : m_context.screenFonts()) {
+    if (m_screenFonts) {
+        for (const QString &name : m_screenFonts()) {
             auto *item = new QListWidgetItem(name, m_fonts);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
@@ -227,7 +226,7 @@ QWidget *FrmHstyle::listTab()
 {
     auto *page = new QWidget(m_tabs);
     auto *grid = new QGridLayout(page);
-    m_listUrl = new UrlField(QStringLiteral("cboLhref"), {QString(), QStringLiteral("http://")}, pictureFilters(), m_context, page);
+    m_listUrl = new UrlField(QStringLiteral("cboLhref"), {QString(), QStringLiteral("http://")}, pictureFilters(), m_user, page);
     m_listUrl->url()->setObjectName(QStringLiteral("cboLurl"));
     m_listUrl->chooser()->setObjectName(QStringLiteral("cmdLfile"));
     m_listUrl->setChooserTitle(QStringLiteral("list-style-image: url"));

@@ -1,14 +1,15 @@
 #include "StyleTools.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
 #include "ButtonIcons.h"
 #include "CssBar.h"
 #include "DocWindow.h"
 #include "FrmHstyle.h"
 #include "HexColor.h"
 #include "InsertionLayer.h"
+#include "PickerState.h"
 #include "RichTextSink.h"
+#include "Seams.h"
 #include "SymbolPickers.h"
 #include "TagDialogs.h"
 
@@ -19,11 +20,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-StyleTools::StyleTools(ActiveDocument &active, AppContext &context, InsertionLayer &layer, TagDialogs &dialogs,
+StyleTools::StyleTools(ActiveDocument &active, const WebServices &services, InsertionLayer &layer, TagDialogs &dialogs,
                        QObject *parent)
     : QObject(parent)
     , m_active(active)
-    , m_context(context)
+    , m_services(services)
     , m_layer(layer)
     , m_dialogs(dialogs)
 {
@@ -49,9 +50,10 @@ void StyleTools::open(const QString &name)
 FrmHstyle *StyleTools::editor()
 {
     if (!m_editor) {
-        m_editor = new FrmHstyle(m_active, m_context, m_active.area().window());
+        m_editor = new FrmHstyle(m_active, m_services.user, m_services.editor, m_services.shell, m_services.screenFonts,
+                                 m_active.area().window());
         connect(m_editor, &FrmHstyle::styleChosen, this, [this](const QString &style) {
-            if (QLineEdit *field = m_dialogs.styleField(m_context.pickers.gStyleCaller))
+            if (QLineEdit *field = m_dialogs.styleField(m_services.pickers.gStyleCaller))
                 field->setText(style);
         });
     }
@@ -65,12 +67,13 @@ void StyleTools::openEditor()
 
 void StyleTools::openSymbols(const QString &fontName)
 {
-    (new FrmSymbols(fontName, m_active, m_context, m_active.area().window()))->open();
+    (new FrmSymbols(fontName, m_active, m_services.user, m_active.area().window()))->open();
 }
 
 void StyleTools::openHtmlSymbols()
 {
-    (new FrmSymbolsHTML(m_active, m_context, m_active.area().window()))->open();
+    (new FrmSymbolsHTML(m_active, m_services.user, m_services.editor, m_services.shell, m_active.area().window()))
+        ->open();
 }
 
 void StyleTools::iColor()
@@ -78,7 +81,7 @@ void StyleTools::iColor()
     DocWindow *doc = m_active.get();
     if (!doc)
         return;
-    const std::optional<QColor> chosen = m_context.prompts.color(QColor());
+    const std::optional<QColor> chosen = m_services.user.prompts.color(QColor());
     if (!chosen || !chosen->isValid())
         return;
     RichTextSink sink(*doc->rtbText());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WebServices.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -10,7 +12,6 @@ class InsertionLayer;
 class QAction;
 class QToolBar;
 class TagDialogs;
-struct AppContext;
 struct CssBarRow;
 
 // The CSS editor, the CSS tool bar, the symbol pickers and the colour
@@ -20,7 +21,8 @@ class StyleTools : public QObject
 {
     Q_OBJECT
 public:
-    StyleTools(ActiveDocument &active, AppContext &context, InsertionLayer &layer, TagDialogs &dialogs, QObject *parent);
+    StyleTools(ActiveDocument &active, const WebServices &services, InsertionLayer &layer, TagDialogs &dialogs,
+               QObject *parent);
 
     // The names the HTML catalogue opens through here ("iColor", "frmSymbolsHTML").
     static bool has(const QString &name);
@@ -43,7 +45,7 @@ private:
     void enableBar();
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    const WebServices m_services;
     InsertionLayer &m_layer;
     TagDialogs &m_dialogs;
     QPointer<FrmHstyle> m_editor;

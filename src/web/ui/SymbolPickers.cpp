@@ -1,11 +1,12 @@
 #include "SymbolPickers.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
 #include "CssOutputs.h"
 #include "DocWindow.h"
 #include "HelpOpener.h"
 #include "RichTextSink.h"
+#include "Settings.h"
+#include "ShellState.h"
 #include "SymbolGridAccessible.h"
 #include "Symbols.h"
 #include "TextEditSink.h"
@@ -149,9 +150,9 @@ void SymbolGrid::keyPressEvent(QKeyEvent *event)
 // The frame both pickers share
 
 SymbolPicker::SymbolPicker(const QString &name, const QString &caption, const QFont &font, const QString &helpPage,
-                           AppContext &context, QWidget *parent)
+                           const UserServices &user, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_context(context)
+    , m_user(user)
     , m_grid(new SymbolGrid(font, this))
     , m_preview(new QLabel(this))
     , m_codes(new QLabel(this))
@@ -210,7 +211,7 @@ SymbolPicker::SymbolPicker(const QString &name, const QString &caption, const QF
     connect(help, &QPushButton::clicked, this, [this, helpPage] {
         const HelpTopic topic{QStringLiteral("help/default/VORNA.chm"), QStringLiteral("help/default/") + helpPage,
                               QStringLiteral("help/default/VORNA.hlp"), QStringLiteral("help/default/VORNA.pdf")};
-        ShowHelp(topic, m_context.paths, m_context.desktop, m_context.prompts, m_context.texts);
+        ShowHelp(topic, m_user.paths, m_user.desktop, m_user.prompts, m_user.texts);
     });
 }
 
@@ -228,9 +229,9 @@ void SymbolPicker::addCollected(QWidget *collected, QWidget *extra)
 
 // frmSymbols
 
-FrmSymbols::FrmSymbols(const QString &fontName, ActiveDocument &active, AppContext &context, QWidget *parent)
+FrmSymbols::FrmSymbols(const QString &fontName, ActiveDocument &active, const UserServices &user, QWidget *parent)
     : SymbolPicker(QStringLiteral("frmSymbols"), QStringLiteral(" Symboly ..."), QFont(fontName),
-                   QStringLiteral("symbols.htm"), context, parent)
+                   QStringLiteral("symbols.htm"), user, parent)
     , m_fontName(fontName)
     , m_insert(new QLabel(this))
 {
@@ -274,10 +275,12 @@ void FrmSymbols::write()
 
 // frmSymbolsHTML
 
-FrmSymbolsHTML::FrmSymbolsHTML(ActiveDocument &active, AppContext &context, QWidget *parent)
+FrmSymbolsHTML::FrmSymbolsHTML(ActiveDocument &active, const UserServices &user, const EditorSettings &editor,
+                               const ShellState &shell, QWidget *parent)
     : SymbolPicker(QStringLiteral("frmSymbolsHTML"), QStringLiteral(" HTML symboly ..."), QFont(QStringLiteral("Arial")),
-                   QStringLiteral("symbols_html.htm"), context, parent)
-    , m_ctx(context)
+                   QStringLiteral("symbols_html.htm"), user, parent)
+    , m_editor(editor)
+    , m_shell(shell)
     , m_insert(new QTextEdit(this))
 {
     m_active = &active;
@@ -293,7 +296,7 @@ void FrmSymbolsHTML::take(int code)
 {
     TextEditSink sink(*m_insert);
     const QList<Piece> pieces = Symbols::htmlReferencePieces(Symbols::character(code));
-    CssOutputs::write(sink, CssOutputs::runs(pieces, m_ctx.editor), m_ctx.shell.colorcode);
+    CssOutputs::write(sink, CssOutputs::runs(pieces, m_editor), m_shell.colorcode);
 }
 
 void FrmSymbolsHTML::write()

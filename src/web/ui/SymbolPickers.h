@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QSet>
@@ -7,7 +9,8 @@
 class ActiveDocument;
 class QLabel;
 class QTextEdit;
-struct AppContext;
+struct EditorSettings;
+struct ShellState;
 
 // The character grid of both symbol pickers: one cell per code from 33 to
 // 255, rows of 24. The mouse or the arrow keys point at a cell, a click or
@@ -57,7 +60,7 @@ public:
 
 protected:
     SymbolPicker(const QString &name, const QString &caption, const QFont &font, const QString &helpPage,
-                 AppContext &context, QWidget *parent);
+                 const UserServices &user, QWidget *parent);
     // Puts what the picker collects under the grid, with "Vybrané znaky:".
     void addCollected(QWidget *collected, QWidget *extra = nullptr);
     virtual void take(int code) = 0;
@@ -65,7 +68,7 @@ protected:
     ActiveDocument *m_active = nullptr;
 
 private:
-    AppContext &m_context;
+    const UserServices m_user;
     SymbolGrid *m_grid;
     QLabel *m_preview;
     QLabel *m_codes;
@@ -78,7 +81,7 @@ class FrmSymbols : public SymbolPicker
 {
     Q_OBJECT
 public:
-    FrmSymbols(const QString &fontName, ActiveDocument &active, AppContext &context, QWidget *parent);
+    FrmSymbols(const QString &fontName, ActiveDocument &active, const UserServices &user, QWidget *parent);
     QString collected() const;
 
 protected:
@@ -97,7 +100,10 @@ class FrmSymbolsHTML : public SymbolPicker
 {
     Q_OBJECT
 public:
-    FrmSymbolsHTML(ActiveDocument &active, AppContext &context, QWidget *parent);
+    // `editor` and `shell` give the looks (and colour codes) the references
+    // are inserted with.
+    FrmSymbolsHTML(ActiveDocument &active, const UserServices &user, const EditorSettings &editor,
+                   const ShellState &shell, QWidget *parent);
     QTextEdit *box() const { return m_insert; }
 
 protected:
@@ -105,6 +111,7 @@ protected:
 
 private:
     void write();
-    AppContext &m_ctx;
+    const EditorSettings &m_editor;
+    const ShellState &m_shell;
     QTextEdit *m_insert;
 };

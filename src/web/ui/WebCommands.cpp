@@ -1,13 +1,14 @@
 #include "WebCommands.h"
 
 #include "ActiveDocument.h"
-#include "AppContext.h"
 #include "ButtonIcons.h"
 #include "DocWindow.h"
 #include "CodeStyle.h"
 #include "CommandRegistry.h"
 #include "Recolouring.h"
 #include "RichTextSink.h"
+#include "Settings.h"
+#include "ShellState.h"
 #include "StyleTools.h"
 #include "TagDialogs.h"
 #include "UndoHistory.h"
@@ -54,14 +55,14 @@ QIcon htmlButtonIcon(const HtmlButtonRow &row)
 
 } // namespace
 
-WebCommands::WebCommands(ActiveDocument &active, AppContext &context, InsertionLayer &layer,
+WebCommands::WebCommands(ActiveDocument &active, const WebServices &services, InsertionLayer &layer,
                          const QList<QToolBar *> &htmlBars, QToolBar &attributeBar, QMenu &htmlMenu, QObject *parent)
     : QObject(parent)
     , m_active(active)
-    , m_context(context)
+    , m_services(services)
     , m_layer(layer)
-    , m_dialogs(new TagDialogs(active, context, layer, this))
-    , m_styles(new StyleTools(active, context, layer, *m_dialogs, this))
+    , m_dialogs(new TagDialogs(active, services, layer, this))
+    , m_styles(new StyleTools(active, services, layer, *m_dialogs, this))
 {
     buildHtmlBars(htmlBars);
     for (QToolBar *bar : htmlBars)
@@ -80,7 +81,7 @@ void WebCommands::recolour(DocWindow *doc)
     if (!doc)
         return;
     const auto format = [this](CodeStyle::Kind kind) {
-        const CodeStyle::Look look = CodeStyle::look(kind, m_context.editor);
+        const CodeStyle::Look look = CodeStyle::look(kind, m_services.editor);
         QTextCharFormat f;
         f.setForeground(look.color);
         f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
@@ -300,7 +301,7 @@ void WebCommands::keyDown(DocWindow *doc, QKeyEvent *event, bool *handled)
     const bool ctrl = mods == Qt::ControlModifier;
     const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
     const int key = webKeyOf(event->key());
-    if (!m_context.shell.webdoc) {
+    if (!m_services.shell.webdoc) {
         // Ctrl+Shift with a character does nothing in text mode.
         if (ctrlShift && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
             *handled = true;

@@ -2,6 +2,7 @@
 
 #include "HtmlCatalogue.h"
 #include "InsertionLayer.h"
+#include "WebServices.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,7 +16,6 @@ class QMenu;
 class QToolBar;
 class StyleTools;
 class TagDialogs;
-struct AppContext;
 
 // The HTML tool bars, the HTML menu, the attribute bar and the web keys, all
 // read from the catalogue tables and sent through the insertion layer.
@@ -25,8 +25,8 @@ class WebCommands : public QObject
 public:
     // Fills the eight HTML bars (by their object names), the attribute bar and
     // the HTML menu from the catalogue.
-    WebCommands(ActiveDocument &active, AppContext &context, InsertionLayer &layer, const QList<QToolBar *> &htmlBars,
-                QToolBar &attributeBar, QMenu &htmlMenu, QObject *parent = nullptr);
+    WebCommands(ActiveDocument &active, const WebServices &services, InsertionLayer &layer,
+                const QList<QToolBar *> &htmlBars, QToolBar &attributeBar, QMenu &htmlMenu, QObject *parent = nullptr);
 
     InsertionLayer &layer() { return m_layer; }
 
@@ -61,7 +61,7 @@ private:
     void divWrap(const QString &align);
 
     ActiveDocument &m_active;
-    AppContext &m_context;
+    const WebServices m_services;
     InsertionLayer &m_layer;
     QHash<QString, QAction *> m_buttons;
     QHash<QString, QAction *> m_menuItems;

@@ -1,10 +1,10 @@
 #include "AnchorDialog.h"
 
-#include "AppContext.h"
 #include "FrameFields.h"
 #include "InsertionLayer.h"
 #include "TagForms.h"
 #include "TagLists.h"
+#include "Texts.h"
 
 #include <QLineEdit>
 
@@ -14,8 +14,8 @@ constexpr int kCaller = 1;
 
 AnchorDialog::AnchorDialog(TagDialogEnv &env, QWidget *parent)
     : TagDialog(QStringLiteral("frmHa"), QStringLiteral(" A"), env, parent)
-    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWithMail(), env.context.texts.gFilterLink,
-                         env.context, this))
+    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWithMail(), env.user.texts.gFilterLink,
+                         env.user, this))
     , m_name(textField(QStringLiteral("txtName"), this))
     , m_target(new TargetPair(this))
     , m_title(textField(QStringLiteral("txtTitle"), this))

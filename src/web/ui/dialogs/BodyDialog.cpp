@@ -1,13 +1,14 @@
 #include "BodyDialog.h"
 
-#include "AppContext.h"
 #include "ButtonIcons.h"
 #include "FrameFields.h"
 #include "HexColor.h"
 #include "InsertionLayer.h"
 #include "PicturePreview.h"
+#include "Seams.h"
 #include "TagForms.h"
 #include "TagLists.h"
+#include "Texts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -116,8 +117,8 @@ void BodyPreview::paintEvent(QPaintEvent *event)
 
 BodyDialog::BodyDialog(TagDialogEnv &env, QWidget *parent)
     : TagDialog(QStringLiteral("frmHbody"), QStringLiteral(" BODY"), env, parent)
-    , m_url(new UrlField(QStringLiteral("cboBackground"), TagLists::protocolsWebOnly(), env.context.texts.gFilterImage,
-                         env.context, this))
+    , m_url(new UrlField(QStringLiteral("cboBackground"), TagLists::protocolsWebOnly(), env.user.texts.gFilterImage,
+                         env.user, this))
     , m_preview(new BodyPreview(this))
 {
     addRow(QStringLiteral("Obrázek v pozadí:"), QStringLiteral("BACKGROUND="), m_url);
@@ -167,7 +168,7 @@ QLineEdit *BodyDialog::colourRow(const QString &label, const QString &tooltip, c
     row->addWidget(pick);
     addRow(label, tooltip, row);
     connect(pick, &QPushButton::clicked, this, [this, text, current, show] {
-        const std::optional<QColor> chosen = m_env.context.prompts.color(current());
+        const std::optional<QColor> chosen = m_env.user.prompts.color(current());
         if (!chosen || !chosen->isValid())
             return;
         show(*chosen);
@@ -192,7 +193,7 @@ void BodyDialog::pictureChosen(const QString &path)
     }
     // The old picture is no longer the background: it goes from the preview too.
     m_preview->clearTile();
-    const AppContext &c = m_env.context;
+    const UserServices &c = m_env.user;
     if (preview.status == PicturePreview::Status::TooLarge)
         // A picture all the same: the address stays, only the preview is missing.
         c.prompts.message(c.texts.msgPictureTooLarge.arg(preview.size.width()).arg(preview.size.height())

@@ -1,6 +1,7 @@
 #include "ClassPicker.h"
 
-#include "AppContext.h"
+#include "Seams.h"
+#include "Texts.h"
 #include "Document.h"
 #include "FrameFields.h"
 #include "RichTextBox.h"
@@ -15,10 +16,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-ClassPicker::ClassPicker(AppContext &context, QWidget *parent)
+ClassPicker::ClassPicker(const UserServices &user, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
-    , m_context(context)
+    , m_user(user)
     , m_sheet(new Document(0, this))
     , m_name(new QLineEdit(this))
     , m_ok(new QPushButton(QStringLiteral("&Použít"), this))
@@ -151,21 +152,21 @@ void ClassPicker::warn(const QString &text, const QString &path, const QString &
     QString message = text + QLatin1Char('\n') + QDir::toNativeSeparators(path);
     if (!error.isEmpty())
         message += QLatin1Char('\n') + error;
-    m_context.prompts.message(message, m_context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+    m_user.prompts.message(message, m_user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
 }
 
 void ClassPicker::openSheet()
 {
-    const QString path = m_context.prompts.openFileName(QString(), m_context.texts.gFilterCss, QString());
+    const QString path = m_user.prompts.openFileName(QString(), m_user.texts.gFilterCss, QString());
     if (path.isEmpty())
         return;
     const Document::FileStatus status = m_sheet->load(path);
     if (status.kind == Document::FileStatus::Kind::Binary) {
-        warn(m_context.texts.msgBinaryFile, path, QString());
+        warn(m_user.texts.msgBinaryFile, path, QString());
         return;
     }
     if (!status.ok()) {
-        warn(m_context.texts.msgOpenFailed, path, status.error);
+        warn(m_user.texts.msgOpenFailed, path, status.error);
         return;
     }
     showPath();
@@ -182,19 +183,19 @@ bool ClassPicker::saveSheet()
     for (;;) {
         const Document::FileStatus status = m_sheet->save(path, encoding, overwrite);
         using Kind = Document::FileStatus::Kind;
-        const Texts &t = m_context.texts;
+        const Texts &t = m_user.texts;
         switch (status.kind) {
         case Kind::Ok:
             listClasses();
             return true;
         case Kind::DoesNotFit:
-            if (m_context.prompts.message(t.msgDoesNotFit, t.appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
+            if (m_user.prompts.message(t.msgDoesNotFit, t.appTitle, Prompts::Buttons::YesNo, Prompts::Icon::Question)
                 != Prompts::Answer::Yes)
                 return false;
             encoding = Document::Encoding::Utf8;
             continue;
         case Kind::ChangedOnDisk:
-            if (m_context.prompts.message(t.msgOverwriteChanged.arg(QDir::toNativeSeparators(path)), t.appTitle,
+            if (m_user.prompts.message(t.msgOverwriteChanged.arg(QDir::toNativeSeparators(path)), t.appTitle,
                                           Prompts::Buttons::YesNo, Prompts::Icon::Question)
                 != Prompts::Answer::Yes)
                 return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -9,7 +11,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class RichTextBox;
-struct AppContext;
 
 // frmHclass: the class picker the CLASS buttons of the tag dialogs open. It
 // shows a style sheet the user opens (and may edit and save back), lists the
@@ -20,7 +21,7 @@ class ClassPicker : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ClassPicker(AppContext &context, QWidget *parent);
+    explicit ClassPicker(const UserServices &user, QWidget *parent);
     ~ClassPicker() override;
 
     // Shows the picker for a caller; `page` is the active document's text
@@ -43,7 +44,7 @@ private:
     void showPath();
     void warn(const QString &text, const QString &path, const QString &error);
 
-    AppContext &m_context;
+    const UserServices m_user;
     Document *m_sheet;
     QLineEdit *m_name;
     QPushButton *m_ok;

@@ -1,10 +1,11 @@
 #include "DialogParts.h"
 
-#include "AppContext.h"
 #include "ButtonIcons.h"
 #include "FileErrors.h"
 #include "FrameFields.h"
+#include "Seams.h"
 #include "TextFile.h"
+#include "Texts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,18 +47,18 @@ QWidget *alignedRight(QWidget *widget, QWidget *parent)
     return holder;
 }
 
-QPushButton *fileTextButton(const QString &name, QTextEdit *box, AppContext &context, QWidget *parent)
+QPushButton *fileTextButton(const QString &name, QTextEdit *box, const UserServices &user, QWidget *parent)
 {
     QPushButton *button = browseButton(name, parent);
-    QObject::connect(button, &QPushButton::clicked, box, [box, &context] {
-        const QString path = context.prompts.openFileName(QString(), context.texts.gFilterLink, QString());
+    QObject::connect(button, &QPushButton::clicked, box, [box, user] {
+        const QString path = user.prompts.openFileName(QString(), user.texts.gFilterLink, QString());
         if (path.isEmpty())
             return;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            context.prompts.message(context.texts.msgOpenFailed + QLatin1Char('\n') + QDir::toNativeSeparators(path)
-                                        + QLatin1Char('\n') + FileErrors::text(file),
-                                    context.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
+            user.prompts.message(user.texts.msgOpenFailed + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+                                     + QLatin1Char('\n') + FileErrors::text(file),
+                                 user.texts.appTitle, Prompts::Buttons::Ok, Prompts::Icon::Warning);
             return;
         }
         box->setPlainText(TextFile::decode(file.readAll()).text);

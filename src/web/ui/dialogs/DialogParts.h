@@ -1,8 +1,9 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QString>
 
-struct AppContext;
 class QAbstractButton;
 class QCheckBox;
 class QPushButton;
@@ -25,4 +26,4 @@ QWidget *alignedRight(QWidget *widget, QWidget *parent);
 // "..." (tooltip "Procházet"): the file chooser with the web-page filter; the
 // chosen file's text replaces the box's content. Cancelling changes nothing;
 // a file that cannot be read is reported and the box stays as it was.
-QPushButton *fileTextButton(const QString &name, QTextEdit *box, AppContext &context, QWidget *parent);
+QPushButton *fileTextButton(const QString &name, QTextEdit *box, const UserServices &user, QWidget *parent);

@@ -1,10 +1,11 @@
 #include "DocumentDialog.h"
 
-#include "AppContext.h"
 #include "FrameFields.h"
 #include "InsertionLayer.h"
+#include "Seams.h"
 #include "TagForms.h"
 #include "TagLists.h"
+#include "Texts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,7 +37,7 @@ DocumentDialog::DocumentDialog(TagDialogEnv &env, QWidget *parent)
     addRow(QStringLiteral("Ozvučení na pozadí (pouze v IE):"), QStringLiteral("<BGSOUND>"),
            withHelp(m_sound, browse, QStringLiteral("cmdHelp3"), QStringLiteral("bgsound.htm")));
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString file = m_env.context.prompts.openFileName(QString(), m_env.context.texts.gFilterSound, QString());
+        const QString file = m_env.user.prompts.openFileName(QString(), m_env.user.texts.gFilterSound, QString());
         if (!file.isEmpty())
             m_sound->setText(QDir::fromNativeSeparators(QFileInfo(file).absoluteFilePath()));
     });

@@ -1,14 +1,16 @@
 #include "FormDialogs.h"
 
-#include "AppContext.h"
 #include "DialogParts.h"
 #include "FrameFields.h"
 #include "HtmlCatalogue.h"
 #include "InsertionLayer.h"
 #include "RichBox.h"
+#include "Settings.h"
+#include "ShellState.h"
 #include "TagAssembly.h"
 #include "TagForms.h"
 #include "TagLists.h"
+#include "Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,8 +45,8 @@ void showAs(QWidget *widget, Group group)
 
 FormDialog::FormDialog(TagDialogEnv &env, QWidget *parent)
     : TagDialog(QStringLiteral("frmHform"), QStringLiteral(" FORM"), env, parent)
-    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWithMail(), env.context.texts.gFilterLink,
-                         env.context, this))
+    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWithMail(), env.user.texts.gFilterLink,
+                         env.user, this))
     , m_method(editableCombo(QStringLiteral("cboMethods"), TagLists::formMethods(), this))
     , m_type(editableCombo(QStringLiteral("cboType"), TagLists::mediaTypes(), this))
     , m_name(textField(QStringLiteral("txtName"), this))
@@ -121,8 +123,8 @@ InputDialog::InputDialog(TagDialogEnv &env, QWidget *parent)
     m_image->setObjectName(QStringLiteral("frImage"));
     m_align = editableCombo(QStringLiteral("cboAlign"), TagLists::inputAligns(), this);
     m_alt = textField(QStringLiteral("txtAlt"), this);
-    m_src = new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWebOnly(), env.context.texts.gFilterImage,
-                         env.context, this);
+    m_src = new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWebOnly(), env.user.texts.gFilterImage,
+                         env.user, this);
     addRow(QStringLiteral("Zarovnání:"), QStringLiteral("ALIGN="), m_align);
     addRow(QStringLiteral("Alternativní text:"), QStringLiteral("ALT="), m_alt);
     addRow(QStringLiteral("URL adresa k obrázku:"), QStringLiteral("SRC="), m_src);
@@ -211,7 +213,7 @@ SelectDialog::SelectDialog(TagDialogEnv &env, QWidget *parent)
     , m_optionLabel(textField(QStringLiteral("txtOptionLabel"), this))
     , m_selected(checkBox(QStringLiteral("chkSelected"), QStringLiteral("Výchozí položka (pouze jednou)"),
                           QStringLiteral("SELECTED"), this))
-    , m_box(longBox(QStringLiteral("rtbSelect"), env.context.editor, this))
+    , m_box(longBox(QStringLiteral("rtbSelect"), env.editor, this))
     , m_group(tagToggle(QStringLiteral("chkGroup"), QStringLiteral("OPTGROUP"), this))
     , m_option(tagToggle(QStringLiteral("chkOption"), QStringLiteral("OPTION"), this))
 {
@@ -295,7 +297,7 @@ void SelectDialog::write(TextSink &document)
         .set(Field::Class, m_selectClass.txtClass->text())
         .set(Field::Style, m_selectClass.txtStyle->text());
     InsertionLayer &layer = m_env.layer;
-    const TagAssembly::Framing framing = TagAssembly::select(fields, m_env.context.shell.colorcode);
+    const TagAssembly::Framing framing = TagAssembly::select(fields, m_env.shell.colorcode);
     layer.writeLooked(document, layer.looksOf(framing.before) + lookedText(*m_box->document()) + layer.looksOf(framing.after));
 }
 

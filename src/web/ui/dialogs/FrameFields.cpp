@@ -1,7 +1,8 @@
 #include "FrameFields.h"
 
-#include "AppContext.h"
+#include "AppPaths.h"
 #include "LinkLists.h"
+#include "Seams.h"
 #include "TagLists.h"
 
 #include <QComboBox>
@@ -65,9 +66,9 @@ QPushButton *browseButton(const QString &name, QWidget *parent)
 // URL field
 
 UrlField::UrlField(const QString &protocolName, const QStringList &protocols, const QList<FileFilter> &filters,
-                   AppContext &context, QWidget *parent)
+                   const UserServices &user, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
+    , m_user(user)
     , m_filters(filters)
     , m_protocol(editableCombo(protocolName, protocols, this))
     , m_url(editableCombo(QStringLiteral("cboUrl"), {}, this))
@@ -110,7 +111,7 @@ void UrlField::loadList(const QString &protocol)
     // The list changes, the typed address stays.
     const QString text = m_url->currentText();
     m_completing = true;
-    m_items = LinkLists::forProtocol(m_context.paths, protocol);
+    m_items = LinkLists::forProtocol(m_user.paths, protocol);
     m_url->clear();
     m_url->addItems(m_items);
     m_url->setEditText(text);
@@ -134,7 +135,7 @@ void UrlField::complete(const QString &typed)
 
 void UrlField::chooseFile()
 {
-    const QString file = m_context.prompts.openFileName(m_title, m_filters, QString());
+    const QString file = m_user.prompts.openFileName(m_title, m_filters, QString());
     if (file.isEmpty())
         return;
     const QString path = QDir::fromNativeSeparators(QFileInfo(file).absoluteFilePath());

@@ -2,11 +2,11 @@
 
 #include "Seams.h"
 #include "SmallButtons.h"
+#include "UserServices.h"
 
 #include <QStringList>
 #include <QWidget>
 
-struct AppContext;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -22,7 +22,7 @@ class UrlField : public QWidget
     Q_OBJECT
 public:
     UrlField(const QString &protocolName, const QStringList &protocols, const QList<FileFilter> &filters,
-             AppContext &context, QWidget *parent);
+             const UserServices &user, QWidget *parent);
 
     QComboBox *protocol() const { return m_protocol; }
     QComboBox *url() const { return m_url; }
@@ -44,7 +44,7 @@ private:
     void complete(const QString &typed);
     void chooseFile();
 
-    AppContext &m_context;
+    const UserServices m_user;
     QList<FileFilter> m_filters;
     QString m_title;
     QComboBox *m_protocol;

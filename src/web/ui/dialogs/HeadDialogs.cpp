@@ -1,10 +1,10 @@
 #include "HeadDialogs.h"
 
-#include "AppContext.h"
 #include "FrameFields.h"
 #include "InsertionLayer.h"
 #include "TagForms.h"
 #include "TagLists.h"
+#include "Texts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 
 BaseDialog::BaseDialog(TagDialogEnv &env, QWidget *parent)
     : TagDialog(QStringLiteral("frmHbase"), QStringLiteral(" BASE"), env, parent)
-    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocols(), env.context.texts.gFilterLink, env.context, this))
+    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocols(), env.user.texts.gFilterLink, env.user, this))
     , m_target(new TargetPair(this))
 {
     addRow(QStringLiteral("Základní URL adresa:"), QStringLiteral("HREF="), m_url);
@@ -33,7 +33,7 @@ void BaseDialog::write(TextSink &document)
 
 LinkDialog::LinkDialog(TagDialogEnv &env, QWidget *parent)
     : TagDialog(QStringLiteral("frmHlink"), QStringLiteral(" LINK"), env, parent)
-    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocols(), env.context.texts.gFilterLink, env.context, this))
+    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocols(), env.user.texts.gFilterLink, env.user, this))
     , m_rel(editableCombo(QStringLiteral("cboRel"), TagLists::linkRelations(), this))
     , m_media(listCombo(QStringLiteral("cboMedia"), TagLists::linkMedia(), this))
     , m_type(editableCombo(QStringLiteral("cboType"), TagLists::mediaTypes(), this))

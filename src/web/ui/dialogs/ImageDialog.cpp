@@ -1,12 +1,13 @@
 #include "ImageDialog.h"
 
-#include "AppContext.h"
 #include "DialogParts.h"
 #include "FrameFields.h"
 #include "InsertionLayer.h"
 #include "PicturePreview.h"
+#include "Seams.h"
 #include "TagForms.h"
 #include "TagLists.h"
+#include "Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,8 +29,8 @@ constexpr int kLargestUnscaled = 2048;
 
 ImageDialog::ImageDialog(TagDialogEnv &env, QWidget *parent)
     : TagDialog(QStringLiteral("frmHimg"), QStringLiteral(" IMG"), env, parent)
-    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWebOnly(), env.context.texts.gFilterImage,
-                         env.context, this))
+    , m_url(new UrlField(QStringLiteral("cboHref"), TagLists::protocolsWebOnly(), env.user.texts.gFilterImage,
+                         env.user, this))
     , m_alt(textField(QStringLiteral("txtAlt"), this))
     , m_align(listCombo(QStringLiteral("cboAlign"), TagLists::imageAligns(), this))
     , m_border(editableCombo(QStringLiteral("cboBorder"), TagLists::numbers(0, 10), this))
@@ -85,7 +86,7 @@ void ImageDialog::pictureChosen(const QString &path)
     // The sizes are this picture's or none: never those of the one before.
     m_height->setText(preview.size.isValid() ? QString::number(preview.size.height()) : QString());
     m_width->setText(preview.size.isValid() ? QString::number(preview.size.width()) : QString());
-    const AppContext &c = m_env.context;
+    const UserServices &c = m_env.user;
     switch (preview.status) {
     case PicturePreview::Status::Shown:
         m_picture->setPixmap(QPixmap::fromImage(preview.image));

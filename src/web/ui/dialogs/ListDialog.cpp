@@ -1,10 +1,10 @@
 #include "ListDialog.h"
 
-#include "AppContext.h"
 #include "DialogParts.h"
 #include "HelpOpener.h"
 #include "InsertionLayer.h"
 #include "RichBox.h"
+#include "Settings.h"
 #include "TagAssembly.h"
 
 #include <QButtonGroup>
@@ -45,8 +45,8 @@ QIcon shape(int type)
 ListDialog::ListDialog(TagDialogEnv &env, QWidget *parent)
     : TagDialog(QStringLiteral("frmBullets"), QStringLiteral(" HTML seznam ..."), env, parent)
     , m_types(new QButtonGroup(this))
-    , m_item(richBox(QStringLiteral("rtbBullets"), env.context.editor, this))
-    , m_items(longBox(QStringLiteral("rtbLi"), env.context.editor, this))
+    , m_item(richBox(QStringLiteral("rtbBullets"), env.editor, this))
+    , m_items(longBox(QStringLiteral("rtbLi"), env.editor, this))
 {
     QGroupBox *typeBox = beginGroup(QStringLiteral("Typ:"));
     endGroup();
@@ -73,7 +73,7 @@ ListDialog::ListDialog(TagDialogEnv &env, QWidget *parent)
     auto *itemRow = new QHBoxLayout;
     m_item->setFixedHeight(m_item->fontMetrics().height() * 3);
     itemRow->addWidget(m_item, 1);
-    itemRow->addWidget(fileTextButton(QStringLiteral("cmdFile"), m_item, env.context, this), 0, Qt::AlignTop);
+    itemRow->addWidget(fileTextButton(QStringLiteral("cmdFile"), m_item, env.user, this), 0, Qt::AlignTop);
     auto *li = new QPushButton(QStringLiteral("LI"), this);
     li->setObjectName(QStringLiteral("cmdLi"));
     li->setAutoDefault(false);
@@ -91,7 +91,7 @@ ListDialog::ListDialog(TagDialogEnv &env, QWidget *parent)
     general->setAutoDefault(false);
     general->setFixedWidth(general->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
     connect(general, &QPushButton::clicked, this, [this] {
-        AppContext &c = m_env.context;
+        const UserServices &c = m_env.user;
         const HelpTopic topic{QStringLiteral("help/default/VORNA.chm"), QStringLiteral("help/default/bullets.htm"),
                               QStringLiteral("help/default/VORNA.hlp"), QStringLiteral("help/default/VORNA.pdf")};
         ShowHelp(topic, c.paths, c.desktop, c.prompts, c.texts);

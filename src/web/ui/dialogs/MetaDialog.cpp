@@ -1,10 +1,12 @@
 #include "MetaDialog.h"
 
-#include "AppContext.h"
+#include "AppPaths.h"
 #include "FrameFields.h"
+#include "IniFile.h"
 #include "LinkLists.h"
 #include "Product.h"
 #include "RichBox.h"
+#include "Settings.h"
 #include "TagForms.h"
 #include "TextSink.h"
 
@@ -21,7 +23,7 @@ MetaDialog::MetaDialog(TagDialogEnv &env, QWidget *parent)
     , m_http(editableCombo(QStringLiteral("cboHttp"), TagLists::metaHttpEquivs(), this))
     , m_name(editableCombo(QStringLiteral("cboName"), TagLists::metaNames(), this))
     , m_content(new ListCombo(this))
-    , m_box(richBox(QStringLiteral("rtbMeta"), env.context.editor, this))
+    , m_box(richBox(QStringLiteral("rtbMeta"), env.editor, this))
 {
     m_content->setObjectName(QStringLiteral("cboContent"));
     m_box->setMinimumSize(460, 120);
@@ -48,12 +50,11 @@ MetaDialog::MetaDialog(TagDialogEnv &env, QWidget *parent)
 
 TagLists::MetaSources MetaDialog::sources() const
 {
-    const AppContext &c = m_env.context;
     TagLists::MetaSources s;
     for (const SettingKey &key : SettingKeys::UserNames)
-        s.authors.append(readSetting(c.ini, key));
-    s.copyright = readSetting(c.ini, SettingKeys::Copyright);
-    s.mailto = LinkLists::mailAddresses(c.paths);
+        s.authors.append(readSetting(m_env.ini, key));
+    s.copyright = readSetting(m_env.ini, SettingKeys::Copyright);
+    s.mailto = LinkLists::mailAddresses(m_env.user.paths);
     s.webSite = Product::webSite();
     return s;
 }

@@ -1,12 +1,14 @@
 #include "TableDialog.h"
 
-#include "AppContext.h"
 #include "ButtonIcons.h"
 #include "DialogParts.h"
 #include "FrameFields.h"
 #include "HexColor.h"
 #include "InsertionLayer.h"
 #include "RichBox.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "ShellState.h"
 #include "TagLists.h"
 
 #include <QComboBox>
@@ -62,8 +64,8 @@ TableDialog::TableDialog(TagDialogEnv &env, QWidget *parent)
     , m_rules(listCombo(QStringLiteral("cboRules"), TagLists::tableRules(), this))
     , m_trAlign(listCombo(QStringLiteral("cboTrAlign"), TagLists::cellAligns(), this))
     , m_trValign(listCombo(QStringLiteral("cboTrValign"), TagLists::cellVAligns(), this))
-    , m_cell(richBox(QStringLiteral("rtbCell"), env.context.editor, this))
-    , m_table(longBox(QStringLiteral("rtbTable"), env.context.editor, this))
+    , m_cell(richBox(QStringLiteral("rtbCell"), env.editor, this))
+    , m_table(longBox(QStringLiteral("rtbTable"), env.editor, this))
     , m_tr(tagToggle(QStringLiteral("chkTr"), QStringLiteral("TR"), this))
     , m_tdButton(tagToggle(QStringLiteral("chkTd"), QStringLiteral("TD"), this))
     , m_thButton(tagToggle(QStringLiteral("chkTh"), QStringLiteral("TH"), this))
@@ -112,7 +114,7 @@ TableDialog::TableDialog(TagDialogEnv &env, QWidget *parent)
     beginPage(tabs, QStringLiteral("Obsah"));
     auto *cellRow = new QHBoxLayout;
     cellRow->addWidget(m_cell, 1);
-    cellRow->addWidget(fileTextButton(QStringLiteral("cmdFile"), m_cell, env.context, this), 0, Qt::AlignTop);
+    cellRow->addWidget(fileTextButton(QStringLiteral("cmdFile"), m_cell, env.user, this), 0, Qt::AlignTop);
     m_cell->setFixedHeight(m_cell->fontMetrics().height() * 4);
     addRow(QStringLiteral("Obsah buňky:"), QString(), cellRow);
     auto *content = new QWidget(this);
@@ -182,7 +184,7 @@ QLineEdit *TableDialog::colourRow(const QString &field, const QString &button, c
     row->addWidget(swatch);
     addRow(QStringLiteral("Barva pozadí:"), QStringLiteral("BGCOLOR="), row);
     connect(pick, &QPushButton::clicked, this, [this, text, swatch] {
-        const std::optional<QColor> chosen = m_env.context.prompts.color(swatch->palette().color(QPalette::Window));
+        const std::optional<QColor> chosen = m_env.user.prompts.color(swatch->palette().color(QPalette::Window));
         if (!chosen || !chosen->isValid())
             return;
         QPalette p = swatch->palette();
@@ -307,7 +309,7 @@ void TableDialog::write(TextSink &document)
         .set(Field::Class, m_tableClass.txtClass->text())
         .set(Field::Style, m_tableClass.txtStyle->text());
     InsertionLayer &layer = m_env.layer;
-    const TagAssembly::Framing framing = TagAssembly::table(fields, m_env.context.shell.colorcode);
+    const TagAssembly::Framing framing = TagAssembly::table(fields, m_env.shell.colorcode);
     const bool empty = m_table->document()->isEmpty();
     layer.writeLooked(document, layer.looksOf(framing.before)
                                     + (empty ? layer.looksOf(framing.empty) : lookedText(*m_table->document()))

@@ -1,8 +1,8 @@
 #include "TagDialog.h"
 
-#include "AppContext.h"
 #include "FrameFields.h"
 #include "HelpOpener.h"
+#include "PickerState.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -104,7 +104,7 @@ void TagDialog::addWide(QWidget *widget)
 QPushButton *TagDialog::helpButton(const QString &name, const QString &page)
 {
     return ::helpButton(this, name, [this, page] {
-        AppContext &c = m_env.context;
+        const UserServices &c = m_env.user;
         ShowHelp(htmlHelpTopic(page), c.paths, c.desktop, c.prompts, c.texts);
     });
 }
@@ -143,7 +143,7 @@ TagDialog::ClassStyle TagDialog::addClassStyle(int caller, const QString &part)
         // Until the picker exists the button does nothing, so it is off.
         button->setEnabled(bool(pick));
         connect(button, &QPushButton::clicked, this, [this, pick, callerField, number] {
-            m_env.context.pickers.*callerField = number;
+            m_env.pickers.*callerField = number;
             pick();
         });
         auto *row = new QHBoxLayout;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "UserServices.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <functional>
 
+class IniFile;
 class InsertionLayer;
 class QGridLayout;
 class QGroupBox;
@@ -15,15 +18,21 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class TextSink;
-struct AppContext;
+struct EditorSettings;
+struct PickerState;
+struct ShellState;
 
-// What every tag dialog works with: the program's context (paths, settings,
-// texts, prompts, the picker callers), the insertion layer, and the class
-// picker and style editor once they exist (until then their buttons stay
-// disabled).
+// What every tag dialog works with: the texts, prompts and paths, the colours
+// of coded markup, the settings file (authors), the picker callers, the
+// insertion layer, and the class picker and style editor once they exist
+// (until then their buttons stay disabled).
 struct TagDialogEnv
 {
-    AppContext &context;
+    UserServices user;
+    const EditorSettings &editor;
+    const ShellState &shell;
+    const IniFile &ini;
+    PickerState &pickers;
     InsertionLayer &layer;
     std::function<void()> pickClass;
     std::function<void()> pickStyle;

@@ -2,7 +2,6 @@
 
 #include "ActiveDocument.h"
 #include "AnchorDialog.h"
-#include "AppContext.h"
 #include "BodyDialog.h"
 #include "ClassPicker.h"
 #include "DocWindow.h"
@@ -13,6 +12,7 @@
 #include "ListDialog.h"
 #include "MetaDialog.h"
 #include "PickerCallers.h"
+#include "PickerState.h"
 #include "RichTextSink.h"
 #include "RuleDialog.h"
 #include "TableDialog.h"
@@ -62,10 +62,10 @@ const DialogRow *rowOf(const QString &name)
 
 } // namespace
 
-TagDialogs::TagDialogs(ActiveDocument &active, AppContext &context, InsertionLayer &layer, QObject *parent)
+TagDialogs::TagDialogs(ActiveDocument &active, const WebServices &services, InsertionLayer &layer, QObject *parent)
     : QObject(parent)
     , m_active(active)
-    , m_env{context, layer, {}, {}, {}}
+    , m_env{services.user, services.editor, services.shell, services.ini, services.pickers, layer, {}, {}, {}}
 {
     m_env.pickClass = [this] { pickClass(); };
 }
@@ -114,7 +114,7 @@ TagDialog *TagDialogs::open(const QString &name, const QString &choice)
 
 void TagDialogs::pickClass()
 {
-    const PickerCaller *caller = pickerCaller(m_env.context.pickers.gClassCaller);
+    const PickerCaller *caller = pickerCaller(m_env.pickers.gClassCaller);
     if (!caller)
         return;
     // The calling dialog is the one on screen; one that is on its way out is not.
@@ -125,7 +125,7 @@ void TagDialogs::pickClass()
     if (!field)
         return;
     if (!m_classPicker)
-        m_classPicker = new ClassPicker(m_env.context, m_active.area().window());
+        m_classPicker = new ClassPicker(m_env.user, m_active.area().window());
     DocWindow *doc = m_active.get();
     const QPointer<QLineEdit> target(field);
     m_classPicker->pick(doc ? doc->document().text() : QString(), [target](const QString &name) {

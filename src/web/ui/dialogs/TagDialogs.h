@@ -2,6 +2,7 @@
 
 #include "ClassPicker.h"
 #include "TagDialog.h"
+#include "WebServices.h"
 
 #include <QHash>
 #include <QObject>
@@ -11,7 +12,6 @@
 
 class ActiveDocument;
 class InsertionLayer;
-struct AppContext;
 
 // Opens the tag dialogs, modal over the main window, and writes what they
 // collected into the active document when the user presses OK.
@@ -25,7 +25,7 @@ class TagDialogs : public QObject
 {
     Q_OBJECT
 public:
-    TagDialogs(ActiveDocument &active, AppContext &context, InsertionLayer &layer, QObject *parent);
+    TagDialogs(ActiveDocument &active, const WebServices &services, InsertionLayer &layer, QObject *parent);
 
     // True for the dialogs that exist ("frmHbase"); the others wait for theirs.
     static bool has(const QString &name);
