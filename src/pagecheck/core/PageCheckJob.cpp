@@ -3,18 +3,6 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-// The editor's paragraph and line separators are the page's line breaks.
-void toLines(QString &text)
-{
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
-}
-
-} // namespace
 
 PageCheckJob::PageCheckJob(QObject *parent)
     : QObject(parent)
@@ -40,8 +28,7 @@ void PageCheckJob::start(QString text, const PageCheck::Options &options)
     });
     // The run holds the text and its control itself: nothing of ours is
     // touched from the worker.
-    watcher->setFuture(QtConcurrent::run([text = std::move(text), options, control = m_control]() mutable {
-        toLines(text);
+    watcher->setFuture(QtConcurrent::run([text = std::move(text), options, control = m_control] {
         return PageCheck::run(text, options, control.get());
     }));
 }

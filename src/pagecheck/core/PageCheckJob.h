@@ -19,8 +19,7 @@ public:
     explicit PageCheckJob(QObject *parent = nullptr);
     ~PageCheckJob() override;
 
-    // Checks `text`; a text of the editor's raw form (paragraph separators)
-    // is read as its lines. finished() follows unless cancelled first.
+    // Checks `text`; finished() follows unless the run is cancelled first.
     void start(QString text, const PageCheck::Options &options = {});
     void cancel();
     bool isRunning() const { return m_control != nullptr; }
