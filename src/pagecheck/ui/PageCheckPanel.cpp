@@ -86,6 +86,11 @@ PageCheckPanel::PageCheckPanel(QWidget *parent)
     showProgress(false);
 }
 
+QSize PageCheckPanel::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), fontMetrics().height() * 12};
+}
+
 void PageCheckPanel::showProgress(bool running)
 {
     m_progress->setVisible(running);

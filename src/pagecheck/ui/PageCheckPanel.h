@@ -21,6 +21,9 @@ class PageCheckPanel : public QWidget
 public:
     explicit PageCheckPanel(QWidget *parent = nullptr);
 
+    // Some ten lines of findings; the documents keep the rest.
+    QSize sizeHint() const override;
+
     PageIssueModel &model() const { return *m_model; }
     QTreeView *list() const { return m_list; }
     QLabel *header() const { return m_header; }
