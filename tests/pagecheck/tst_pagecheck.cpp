@@ -16,7 +16,8 @@
 namespace {
 
 // Stored in Windows-1250, as old Czech pages are: "žluťoučký kůň".
-const QByteArray kPage = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
+const QByteArray kPage = "<!DOCTYPE html>\r\n<html><head><meta http-equiv=\"Content-Type\" "
+                         "content=\"text/html; charset=windows-1250\"><title>t</title></head><body>\r\n"
                          "<p>\x9e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd\r\n<b>k\xf9\xf2\r\n<p>dal\x9a\xed</p>\r\n</body></html>\r\n";
 
 PageCheckPanel *panelOf(ShellFixture &f)
@@ -116,6 +117,11 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("další")));
         QVERIFY(cleaned->document().isChanged());
         QVERIFY(cleaned->document().isUntitled());
+        // A new document is stored as UTF-8, and the cleaned page says so.
+        QVERIFY(page.contains(QStringLiteral("charset=utf-8")));
+        QVERIFY(!page.contains(QStringLiteral("windows-1250")));
+        QVERIFY(cleaned->document().save(f.path(QStringLiteral("cleaned.htm"))).ok());
+        QVERIFY(f.readFile(QStringLiteral("cleaned.htm")).contains("<b>k\xc5\xaf\xc5\x88</b>"));
 
         QCOMPARE(doc->document().text(), before);
         QVERIFY(!doc->document().isChanged());
