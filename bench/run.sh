@@ -53,6 +53,10 @@ if [ -d "$corpus" ] && [ -f "$fidelity" ]; then
 fi
 
 echo
+echo "== pagecheck_bench: page check on 1 MB and 10 MB pages =="
+build-release/bench/pagecheck_bench | tee "$logs/pagecheck_bench.log"
+
+echo
 echo "== preview_bench (offscreen) =="
 QT_QPA_PLATFORM=offscreen build-release/bench/preview_bench 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) |
     tee "$logs/preview_bench.log"

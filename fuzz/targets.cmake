@@ -13,4 +13,5 @@ set(VORNA_FUZZ_TARGETS
   linklists_fuzz:vorna_web_core
   ftplisting_fuzz:vorna_ftp_core
   webstandards_fuzz:vorna_panels_core
+  pagecheck_fuzz:vorna_pagecheck_core
 )

@@ -31,7 +31,7 @@ enum class Command {
     // tools
     PanelFile, PanelColor, PanelDictionary, PanelWebStandard, PanelPlain, WebMode,
     FlagFormat, FlagHtml, FlagWysiwyg, FlagAtributy, RtfToHtml, Options,
-    SpellCheck, SpellAsYouType, SpellCzech, SpellEnglish, SpellGerman,
+    SpellCheck, SpellAsYouType, SpellCzech, SpellEnglish, SpellGerman, PageCheck, PageTidy,
     // window
     WindowNew, Cascade, TileStacked, TileSideBySide, ArrangeIcons,
     // help

@@ -12,6 +12,7 @@
 #include "HelpOpener.h"
 #include "InsertionLayer.h"
 #include "ModeController.h"
+#include "PageCheckCommands.h"
 #include "OptionsDialog.h"
 #include "PanelHost.h"
 #include "PanelResize.h"
@@ -102,6 +103,7 @@ void MainWindow::makeControllers()
     m_print = new PrintCommands(*m_active, c.shell, user, *m_commands, this);
     m_pictures = new PictureCommands(*m_active, c.shell, user, *m_commands, *m_layer, this);
     m_spell = new SpellCommands(*m_active, c.shell, user, c.ini, c.spellDictionaries, *m_commands, *m_modes, this);
+    m_pageCheck = new PageCheckCommands(*m_active, *m_documents, user, *m_commands, *m_picPageCheck, this);
     new WebAssistant(*m_active, c.shell, c.editor, c.texts, c.paths, c.screenFonts, *static_cast<StepPanel *>(m_picStep),
                      this);
     // The pages themselves are made when first shown.

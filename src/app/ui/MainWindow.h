@@ -30,6 +30,8 @@ class FormatCommands;
 class PictureCommands;
 class PrintCommands;
 class SpellCommands;
+class PageCheckCommands;
+class PageCheckPanel;
 
 // mdiMain: the frame around the documents. It makes the controllers with what
 // each of them uses, builds its menus and bars from the commands they and it
@@ -55,6 +57,7 @@ public:
     PrintCommands &printing() { return *m_print; }
     PictureCommands &pictures() { return *m_pictures; }
     SpellCommands &spelling() { return *m_spell; }
+    PageCheckCommands &pageCheck() { return *m_pageCheck; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -85,6 +88,7 @@ public:
     QComboBox *cobFontName() const { return m_cobFontName; }
     QComboBox *cobFontSize() const { return m_cobFontSize; }
     StatusBar *statusBarWidget() const { return m_status; }
+    PageCheckPanel *picPageCheck() const { return m_picPageCheck; }
 
     // A tool bar button by its key, a menu item or a menu by its name.
     QAction *button(QToolBar *bar, const QString &key) const;
@@ -149,6 +153,7 @@ private:
     PrintCommands *m_print = nullptr;
     PictureCommands *m_pictures = nullptr;
     SpellCommands *m_spell = nullptr;
+    PageCheckCommands *m_pageCheck = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;
@@ -167,6 +172,7 @@ private:
     QComboBox *m_cobFontName = nullptr;
     QComboBox *m_cobFontSize = nullptr;
     StatusBar *m_status = nullptr;
+    PageCheckPanel *m_picPageCheck = nullptr;
 
     QHash<MenuId, QMenu *> m_menus;
     QList<QMenu *> m_mainMenuBar;

@@ -14,6 +14,7 @@
 #include "HelpOpener.h"
 #include "InsertionLayer.h"
 #include "ModeController.h"
+#include "PageCheckPanel.h"
 #include "PanelResize.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
@@ -28,6 +29,7 @@
 #include "WebPreview.h"
 #include <QAction>
 #include <QApplication>
+#include <QSplitter>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -166,10 +168,20 @@ void MainWindow::buildCentre()
 
     auto *middle = new QVBoxLayout;
     middle->setSpacing(0);
-    m_mdi = new QMdiArea(centre);
+    // The page check's findings sit under the documents, as high as the user drags them.
+    auto *documentsAndFindings = new QSplitter(Qt::Vertical, centre);
+    documentsAndFindings->setObjectName(QStringLiteral("splDocuments"));
+    documentsAndFindings->setChildrenCollapsible(false);
+    m_mdi = new QMdiArea(documentsAndFindings);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    middle->addWidget(m_mdi, 1);
+    m_picPageCheck = new PageCheckPanel(documentsAndFindings);
+    documentsAndFindings->addWidget(m_mdi);
+    documentsAndFindings->addWidget(m_picPageCheck);
+    documentsAndFindings->setStretchFactor(0, 1);
+    documentsAndFindings->setStretchFactor(1, 0);
+    m_picPageCheck->hide();
+    middle->addWidget(documentsAndFindings, 1);
     m_picFiles = new QWidget(centre);
     m_picFiles->setObjectName(QStringLiteral("picFiles"));
     m_picFiles->setAccessibleName(QStringLiteral("Pomocný panel souboru"));
