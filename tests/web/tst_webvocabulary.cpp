@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -119,6 +122,79 @@ private slots:
         QCOMPARE(box.text(), QString());
         QTest::keyClick(box.view(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(box.text(), kPage);
+    }
+
+    // The step panel, with the real help files: today's entries are offered
+    // with their marks, and taking one writes only the entry itself.
+    void assistantOffersTodaysWeb()
+    {
+        start("[Application]\nTypeWorks=1\nStepCode=1\n");
+        for (const char *name : {"HTML.ini", "CSS.ini"}) {
+            QFile real(QStringLiteral(VORNA_SOURCE_DIR "/data/") + QLatin1String(name));
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            QDir(f->dir.path()).mkpath(u"data"_s);
+            f->writeFile(u"data/"_s + QLatin1String(name), real.readAll());
+        }
+        f->window->modes().modeWeb();
+        RichTextBox *box = f->window->documents().docNew()->rtbText();
+        auto *panel = static_cast<StepPanel *>(f->window->picStep());
+        QVERIFY(panel->isVisible());
+        const auto item = [](QListWidget *list, const QString &entry) {
+            const auto items = list->findItems(entry, Qt::MatchExactly);
+            return items.isEmpty() ? nullptr : items.first();
+        };
+        const auto take = [&](QListWidget *list, const QString &entry) {
+            list->setCurrentItem(item(list, entry));
+            QTest::keyClick(list, Qt::Key_Return);
+        };
+
+        QTest::keyClicks(box->view(), u"<"_s);
+        QListWidget *tags = panel->cobTag();
+        QVERIFY(item(tags, u"SECTION"_s));
+        QCOMPARE(StepPanel::markOf(item(tags, u"SECTION"_s)), u"HTML5"_s);
+        QCOMPARE(StepPanel::markOf(item(tags, u"FONT"_s)), u"zastaralé"_s);
+        QCOMPARE(StepPanel::markOf(item(tags, u"TABLE"_s)), QString());
+        take(tags, u"SECTION"_s);
+        QVERIFY2(panel->rtbHelp()->toPlainText().contains(u"Popis: (HTML5) "_s), qPrintable(panel->rtbHelp()->toPlainText()));
+        QTest::keyClicks(box->view(), u" "_s);
+        QListWidget *attributes = panel->cobAtribut();
+        QCOMPARE(StepPanel::markOf(item(attributes, u"HIDDEN"_s)), u"HTML5"_s);
+        QCOMPARE(StepPanel::markOf(item(attributes, u"CLASS="_s)), QString());
+        QVERIFY(item(attributes, u"DATA-"_s) && item(attributes, u"ROLE="_s));
+        take(attributes, u"ROLE="_s);
+        QTest::keyClicks(box->view(), u"\""_s);
+        take(panel->cobHodnota(), u"navigation"_s);
+        QTest::keyClicks(box->view(), u">"_s);
+        QCOMPARE(box->text(), u"<SECTION ROLE=\"navigation\">"_s);
+
+        // An input's new types follow the classic ten, marked where they are new.
+        box->setText(QString());
+        QTest::keyClicks(box->view(), u"<"_s);
+        take(tags, u"INPUT"_s);
+        QTest::keyClicks(box->view(), u" "_s);
+        QCOMPARE(StepPanel::markOf(item(attributes, u"ALIGN="_s)), u"zastaralé"_s);
+        take(attributes, u"TYPE="_s);
+        QTest::keyClicks(box->view(), u"\""_s);
+        QListWidget *values = panel->cobHodnota();
+        QCOMPARE(values->item(0)->text(), u"button"_s);
+        QCOMPARE(StepPanel::markOf(item(values, u"date"_s)), u"HTML5"_s);
+        QCOMPARE(StepPanel::markOf(item(values, u"text"_s)), QString());
+
+        // CSS: flexible boxes among the properties and their values.
+        box->setText(QString());
+        panel->cobWebStandard()->setCurrentText(u"CSS"_s);
+        QTest::keyClicks(box->view(), u"P {"_s);
+        QCOMPARE(StepPanel::markOf(item(tags, u"display:"_s)), QString());
+        QCOMPARE(StepPanel::markOf(item(tags, u"flex-direction:"_s)), u"CSS3"_s);
+        take(tags, u"display:"_s);
+        QTest::keyClicks(box->view(), u" "_s);
+        QVERIFY(values->isVisible());
+        QCOMPARE(values->item(0)->text(), u"block"_s);
+        QCOMPARE(StepPanel::markOf(item(values, u"flex"_s)), u"CSS3"_s);
+        QCOMPARE(StepPanel::markOf(item(values, u"block"_s)), QString());
+        take(values, u"flex"_s);
+        QCOMPARE(box->text(), u"P {display: flex"_s);
+        QVERIFY2(panel->rtbHelp()->toPlainText().startsWith(u"(CSS3) "_s), qPrintable(panel->rtbHelp()->toPlainText()));
     }
 
     // With no document open the main window's own File menu offers it too.

@@ -5,7 +5,39 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
+
+namespace {
+
+constexpr int kMarkRole = Qt::UserRole + 1;
+
+// Draws an entry's mark at the right edge of its row, in italics and a quieter
+// colour, so the entry's own text stays what is written into the document.
+class MarkDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QString mark = index.data(kMarkRole).toString();
+        if (mark.isEmpty())
+            return;
+        painter->save();
+        QFont font = option.font;
+        font.setItalic(true);
+        painter->setFont(font);
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.placeholderText().color());
+        painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, mark);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 StepPanel::StepPanel(QWidget *parent)
     : QWidget(parent)
@@ -38,17 +70,31 @@ QListWidget *StepPanel::makeList(const char *name, const QString &accessible)
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessible);
     list->installEventFilter(this);
+    list->setItemDelegate(new MarkDelegate(list));
     connect(list, &QListWidget::currentTextChanged, this, [this, list](const QString &text) { emit highlighted(list, text); });
     connect(list, &QListWidget::itemDoubleClicked, this, [this, list](QListWidgetItem *item) { emit taken(list, item->text()); });
     return list;
 }
 
-void StepPanel::showList(QListWidget *list, const QStringList &entries)
+QString StepPanel::markOf(const QListWidgetItem *item)
+{
+    return item ? item->data(kMarkRole).toString() : QString();
+}
+
+void StepPanel::showList(QListWidget *list, const QStringList &entries, const QStringList &marks)
 {
     for (QListWidget *l : {m_tags, m_attributes, m_values})
         l->setVisible(l == list);
     list->clear();
     list->addItems(entries);
+    for (qsizetype i = 0; i < marks.size() && i < list->count(); ++i) {
+        if (marks[i].isEmpty())
+            continue;
+        QListWidgetItem *item = list->item(int(i));
+        item->setData(kMarkRole, marks[i]);
+        item->setToolTip(marks[i]);
+        item->setData(Qt::AccessibleDescriptionRole, marks[i]);
+    }
     if (list->count() > 0)
         list->setCurrentRow(0);
     // Filling fires no change when the first entry reads as the old one; an
