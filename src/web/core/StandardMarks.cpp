@@ -47,8 +47,8 @@ constexpr Row kRows[] = {
      "ALIGN|BGCOLOR|VALIGN|CELLPADDING|CELLSPACING|HSPACE|VSPACE|NOSHADE|NOWRAP|COMPACT|ALINK|VLINK|LINK|TEXT|"
      "BACKGROUND|CLEAR|FACE|COLOR|CHAR|CHAROFF|FRAMEBORDER|MARGINHEIGHT|MARGINWIDTH|SCROLLING|LANGUAGE"},
     // ... and those obsolete only on some elements.
-    {Kind::Attribute, M::Obsolete, "WIDTH|HEIGHT", "TD|TH"},
-    {Kind::Attribute, M::Obsolete, "WIDTH", "TABLE|HR|PRE|COL|COLGROUP"},
+    {Kind::Attribute, M::Obsolete, "WIDTH|HEIGHT", "TD|TH|TABLE"},
+    {Kind::Attribute, M::Obsolete, "WIDTH", "HR|PRE|COL|COLGROUP"},
     {Kind::Attribute, M::Obsolete, "SIZE", "HR|FONT|BASEFONT"},
     {Kind::Attribute, M::Obsolete, "BORDER", "IMG|OBJECT"},
     {Kind::Attribute, M::Obsolete, "TYPE", "UL|LI"},
