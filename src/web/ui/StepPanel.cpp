@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -13,8 +14,8 @@ namespace {
 
 constexpr int kMarkRole = Qt::UserRole + 1;
 
-// Draws an entry's mark at the right edge of its row, in italics and a quieter
-// colour, so the entry's own text stays what is written into the document.
+// Draws an entry's mark just after its text, in italics and a quieter colour,
+// so the entry's own text stays what is written into the document.
 class MarkDelegate : public QStyledItemDelegate
 {
 public:
@@ -26,14 +27,36 @@ public:
         const QString mark = index.data(kMarkRole).toString();
         if (mark.isEmpty())
             return;
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QWidget *view = item.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        const int left = text.left() + item.fontMetrics.horizontalAdvance(item.text) + kGap;
         painter->save();
-        QFont font = option.font;
-        font.setItalic(true);
-        painter->setFont(font);
+        painter->setFont(markFont(option.font));
         const bool selected = option.state & QStyle::State_Selected;
         painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.placeholderText().color());
-        painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, mark);
+        painter->drawText(QRect(left, option.rect.top(), option.rect.right() - left, option.rect.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, mark);
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString mark = index.data(kMarkRole).toString();
+        if (!mark.isEmpty())
+            size.rwidth() += kGap + QFontMetrics(markFont(option.font)).horizontalAdvance(mark);
+        return size;
+    }
+
+private:
+    static constexpr int kGap = 8;
+    static QFont markFont(QFont font)
+    {
+        font.setItalic(true);
+        return font;
     }
 };
 
