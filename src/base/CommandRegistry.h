@@ -17,7 +17,7 @@ struct ShellState;
 enum class Command {
     None,
     // documents
-    New, Open, Close, CloseAll, Save, SaveAs, SaveAll, Email, PrintSetup, PrintPreview, Print,
+    New, NewHtml5Page, Open, Close, CloseAll, Save, SaveAs, SaveAll, Email, PrintSetup, PrintPreview, Print,
     DocExit, MainExit, Quit, Help, HelpButton, About,
     // edit
     Undo, Redo, Cut, Copy, Paste, PasteRtf, SelectAll, DateTime, GoToStart, GoToEnd,

@@ -1,6 +1,7 @@
 // Typing in web documents with the step panel: colours, lists, help, taking entries.
 #include "DocWindow.h"
 #include "DocumentController.h"
+#include "HtmlAssistant.h"
 #include "ModeController.h"
 #include "ShellFixture.h"
 #include "StepPanel.h"
@@ -62,7 +63,7 @@ private slots:
         QVERIFY(panel->isVisible());
         type("<");
         QVERIFY(panel->cobTag()->isVisible());
-        QCOMPARE(panel->cobTag()->count(), 81);
+        QCOMPARE(panel->cobTag()->count(), HtmlAssistant::tags().size());
         take(panel->cobTag(), "TD");
         QCOMPARE(f->context->shell.gHtmlTag, QStringLiteral("TD"));
         QVERIFY(panel->rtbHelp()->toPlainText().endsWith("Popis: Buňka tabulky."));
@@ -217,7 +218,7 @@ private slots:
     {
         start(false);
         type("<");
-        QCOMPARE(panel->cobTag()->count(), 81);
+        QCOMPARE(panel->cobTag()->count(), HtmlAssistant::tags().size());
         QCOMPARE(colorAt(0), QColor(Qt::black));
         f->window->modes().modeText();
         box->setText(QString());

@@ -38,7 +38,7 @@ QStringList L(std::initializer_list<const char *> entries)
 
 // Properties that offer nothing but one blank entry.
 const QStringList kBare = L({"orphans:", "page:", "pitch-range:", "quotes:", "richness:", "stress:", "widows:",
-                             "z-index:"});
+                             "z-index:", "flex-grow:", "flex-shrink:", "opacity:", "order:"});
 
 } // namespace
 
@@ -49,11 +49,14 @@ class TestCssAssistant : public QObject
 private slots:
     void propertyList()
     {
-        const QStringList props = CssAssistant::properties();
-        QCOMPARE(props.size(), 119);
+        // The classic 119 first, then the properties of CSS3.
+        const QStringList all = CssAssistant::properties();
+        const QStringList props = all.mid(0, 119);
         QCOMPARE(props.first(), u"azimuth:"_s);
         QCOMPARE(props.last(), u"z-index:"_s);
-        QCOMPARE(QSet<QString>(props.begin(), props.end()).size(), 119);
+        QCOMPARE(all.at(119), u"align-content:"_s);
+        QVERIFY(all.contains(u"display:"_s) && all.contains(u"flex-direction:"_s));
+        QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
         // Spot checks along the list, including the odd spellings users know.
         QCOMPARE(props.at(33), u"color:"_s);
         QCOMPARE(props.indexOf(u"orphans:"_s), props.indexOf(u"min-width:"_s) + 1);
@@ -131,7 +134,8 @@ private slots:
     {
         QFETCH(QString, property);
         QFETCH(QStringList, expected);
-        QCOMPARE(CssAssistant::values(property), expected);
+        // The classic values lead unchanged; what CSS3 adds follows them.
+        QCOMPARE(CssAssistant::values(property).mid(0, expected.size()), expected);
     }
 
     // Every listed property leads somewhere: a real list, or the bare blank for

@@ -33,11 +33,15 @@ class TestHtmlAssistant : public QObject
 private slots:
     void tagList()
     {
-        const QStringList tags = HtmlAssistant::tags();
-        QCOMPARE(tags.size(), 81);
+        // The classic 81 first, then today's elements.
+        const QStringList all = HtmlAssistant::tags();
+        const QStringList tags = all.mid(0, 81);
         QCOMPARE(tags.first(), kDoctype);
         QCOMPARE(tags.at(1), u"A");
         QCOMPARE(tags.last(), u"VAR");
+        QCOMPARE(all.at(81), u"ARTICLE");
+        QVERIFY(all.contains(u"SECTION"));
+        QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
         // One entry serves all headings.
         QCOMPARE(tags.indexOf(u"H"), tags.indexOf(u"FRAMESET") + 1);
         QVERIFY(!tags.contains(u"H1"));
@@ -96,7 +100,9 @@ private slots:
     void attributes()
     {
         QFETCH(QString, tag);
-        QTEST(HtmlAssistant::attributes(tag), "expected");
+        QFETCH(QStringList, expected);
+        // The classic entries lead unchanged; what HTML5 adds follows them.
+        QCOMPARE(HtmlAssistant::attributes(tag).mid(0, expected.size()), expected);
     }
 
     void values_data()
@@ -149,7 +155,9 @@ private slots:
     {
         QFETCH(QString, attribute);
         QFETCH(QString, tag);
-        QTEST(HtmlAssistant::values(attribute, tag, {"Ignored"}), "expected");
+        QFETCH(QStringList, expected);
+        // The classic values lead unchanged; what HTML5 adds follows them.
+        QCOMPARE(HtmlAssistant::values(attribute, tag, {"Ignored"}).mid(0, expected.size()), expected);
     }
 
     void faceListsTheGivenFamilies()

@@ -31,11 +31,13 @@ constexpr MenuBarRow kWebManuals = {M::HelpWeb, "mHweb", "Web manuály", E::Alwa
 
 constexpr MenuLayoutRow kMenuLayout[] = {
     {M::MainFile, C::New},
+    {M::MainFile, C::NewHtml5Page},
     {M::MainFile, C::Open},
     {M::MainFile, C::MainExit},
     {M::MainHelp, C::Help},
     {M::MainHelp, C::About},
     {M::File, C::New},
+    {M::File, C::NewHtml5Page},
     {M::File, C::Open},
     {M::File, C::Close},
     {M::File, C::CloseAll},

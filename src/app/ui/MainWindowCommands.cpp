@@ -11,6 +11,7 @@
 #include "HelpOpener.h"
 #include "ModeController.h"
 #include "OptionsDialog.h"
+#include "PageTemplate.h"
 #include "RtfConversion.h"
 #include "StyleTools.h"
 #include "WebCommands.h"
@@ -41,6 +42,16 @@ void MainWindow::registerCommands()
         .menu({M::MainFile, "mFnew", "&Nový", "Ctrl+N"})
         .menu({M::File, "mFnew", "&Nový", "Ctrl+N"})
         .button({B::Main, "new", "Nový (Ctrl+N)", "document-new"});
+    // A page is web work: the shell turns to web mode first, so the new window
+    // opens as a source editor and the page goes in coloured.
+    c.add(C::NewHtml5Page, E::Always, [this, &docs, &modes] {
+        if (!m_context.shell.webdoc)
+            modes.modeWeb();
+        if (DocWindow *doc = docs.docNew())
+            m_web->writePage(doc, PageTemplate::html5(), PageTemplate::html5BodyLine());
+    })
+        .menu({M::MainFile, "mFnewhtml5", "Nová stránka &HTML5"})
+        .menu({M::File, "mFnewhtml5", "Nová stránka &HTML5"});
     c.add(C::Open, E::Always, [&docs] { docs.docOpen(); })
         .menu({M::MainFile, "mFopen", "&Otevřít...", "Ctrl+O"})
         .menu({M::File, "mFopen", "&Otevřít...", "Ctrl+O"})

@@ -49,6 +49,18 @@ constexpr const char *kProperties[] = {
     "word-spacing:", "z-index:",
 };
 
+// Today's properties follow the classic list, in alphabetical order.
+constexpr const char *kCss3Properties[] = {
+    "align-content:", "align-items:", "align-self:", "animation:", "animation-delay:", "animation-direction:",
+    "animation-duration:", "animation-fill-mode:", "animation-iteration-count:", "animation-name:",
+    "animation-timing-function:", "border-radius:", "box-shadow:", "box-sizing:", "column-gap:", "flex:",
+    "flex-basis:", "flex-direction:", "flex-flow:", "flex-grow:", "flex-shrink:", "flex-wrap:", "gap:",
+    "grid-area:", "grid-column:", "grid-row:", "grid-template-areas:", "grid-template-columns:",
+    "grid-template-rows:", "justify-content:", "object-fit:", "opacity:", "order:", "row-gap:", "transform:",
+    "transform-origin:", "transition:", "transition-delay:", "transition-duration:", "transition-property:",
+    "transition-timing-function:",
+};
+
 // Entries joined by '|'; an empty entry is a separator, "@name" a shared group.
 // Properties missing here (z-index: and the like) offer one blank entry.
 struct ValueList
@@ -189,6 +201,56 @@ constexpr ValueList kValues[] = {
     {"word-spacing:", "@units|normal"},
 };
 
+// Values of the CSS3 properties, and what CSS3 adds to classic lists.
+constexpr ValueList kCss3Values[] = {
+    {"align-content:", "flex-start|flex-end|center|space-between|space-around|space-evenly|stretch"},
+    {"align-items:", "stretch|flex-start|flex-end|center|baseline"},
+    {"align-self:", "auto|stretch|flex-start|flex-end|center|baseline"},
+    {"animation:", "infinite|alternate||ease|linear|ease-in-out||s|ms||forwards|backwards|both"},
+    {"animation-delay:", "s|ms"},
+    {"animation-direction:", "normal|reverse|alternate|alternate-reverse"},
+    {"animation-duration:", "s|ms"},
+    {"animation-fill-mode:", "none|forwards|backwards|both"},
+    {"animation-iteration-count:", "infinite"},
+    {"animation-name:", "none"},
+    {"animation-timing-function:", "ease|linear|ease-in|ease-out|ease-in-out|steps()|cubic-bezier()"},
+    {"border-radius:", "@units|%"},
+    {"box-shadow:", "none|inset||@units||@colours"},
+    {"box-sizing:", "content-box|border-box"},
+    {"column-gap:", "@units|%|normal"},
+    {"flex:", "auto|none"},
+    {"flex-basis:", "auto|@units|%"},
+    {"flex-direction:", "row|row-reverse|column|column-reverse"},
+    {"flex-flow:", "row|row-reverse|column|column-reverse||nowrap|wrap|wrap-reverse"},
+    {"flex-wrap:", "nowrap|wrap|wrap-reverse"},
+    {"gap:", "@units|%|normal"},
+    {"grid-area:", "auto|span"},
+    {"grid-column:", "auto|span"},
+    {"grid-row:", "auto|span"},
+    {"grid-template-areas:", "none"},
+    {"grid-template-columns:", "fr|repeat()|minmax()|auto|@units|%"},
+    {"grid-template-rows:", "fr|repeat()|minmax()|auto|@units|%"},
+    {"justify-content:", "flex-start|flex-end|center|space-between|space-around|space-evenly"},
+    {"object-fit:", "fill|contain|cover|none|scale-down"},
+    {"row-gap:", "@units|%|normal"},
+    {"transform:", "none|translate()|rotate()|scale()|skew()"},
+    {"transform-origin:", "center|top|bottom|left|right|@units|%"},
+    {"transition:", "all|none||ease|linear|ease-in|ease-out|ease-in-out||s|ms"},
+    {"transition-delay:", "s|ms"},
+    {"transition-duration:", "s|ms"},
+    {"transition-property:", "all|none"},
+    {"transition-timing-function:", "ease|linear|ease-in|ease-out|ease-in-out|steps()|cubic-bezier()"},
+    // Added to classic lists.
+    {"display:", "flex|inline-flex|grid|inline-grid"},
+    {"position:", "sticky"},
+    {"background:", "linear-gradient()|radial-gradient()"},
+    {"background-image:", "linear-gradient()|radial-gradient()"},
+};
+
+// After a separator: what CSS3 writes wherever a length or a colour goes.
+constexpr const char *kCss3Lengths = "|rem|vw|vh|calc()";
+constexpr const char *kCss3Colours = "|rgba()|hsl()|hsla()";
+
 template <std::size_t N> void append(QStringList &out, const char *const (&group)[N])
 {
     for (const char *entry : group)
@@ -221,6 +283,7 @@ QStringList properties()
 {
     QStringList out;
     append(out, kProperties);
+    append(out, kCss3Properties);
     return out;
 }
 
@@ -230,6 +293,20 @@ QStringList values(const QString &property)
         QHash<QString, QStringList> h;
         for (const ValueList &v : kValues)
             h.insert(QString::fromLatin1(v.property), expand(v.entries));
+        for (const ValueList &v : kCss3Values)
+            h[QString::fromLatin1(v.property)] += expand(v.entries);
+        // Where a list offers the classic units or colours, the CSS3 ones follow.
+        const QString unit = QString::fromLatin1(kUnits[0]);
+        const QString colour = QString::fromLatin1(kColours[0]);
+        for (QStringList &list : h) {
+            const bool lengths = list.contains(unit), colours = list.contains(colour);
+            if (lengths)
+                list += QString::fromLatin1(kCss3Lengths).split(u'|');
+            if (colours)
+                list += QString::fromLatin1(kCss3Colours).split(u'|');
+            if (lengths || colours)
+                list += QStringLiteral("var(--)");
+        }
         return h;
     }();
     return lists.value(property, QStringList{QString()});

@@ -1,5 +1,7 @@
 #include "HtmlAssistant.h"
 
+#include "StandardMarks.h"
+
 #include <iterator>
 
 // The step panel's catalogue. Lists are kept as '|'-joined entries; a bracketed
@@ -18,6 +20,13 @@ constexpr const char *kTags[] = {
     "TABLE", "TBODY", "TD", "TEXTAREA", "TFOOT", "TH", "THEAD", "TITLE", "TR", "TT", "U", "UL", "VAR",
 };
 static_assert(std::size(kTags) == 81);
+
+// Today's elements follow the classic list, in alphabetical order.
+constexpr const char *kHtml5Tags[] = {
+    "ARTICLE", "ASIDE", "AUDIO", "CANVAS", "DATA", "DETAILS", "DIALOG", "FIGCAPTION", "FIGURE", "FOOTER", "HEADER",
+    "MAIN", "MARK", "METER", "NAV", "OUTPUT", "PICTURE", "PROGRESS", "SECTION", "SOURCE", "SUMMARY", "TEMPLATE",
+    "TIME", "TRACK", "VIDEO",
+};
 
 struct Group
 {
@@ -42,6 +51,9 @@ constexpr Group kGroups[] = {
     {"(languages)",
      "af|ar|bg|be|cs|da|de|el|en|es|et|fa|fi|fr|in|is|it|ja|ko|lt|mk|ms|nl|no|pl|pt|ro|ru|sb|sq|sk|sl|sr|sv|th|tr|"
      "uk|vi|zh"},
+    {"(global5)",
+     "HIDDEN|CONTENTEDITABLE=|DRAGGABLE=|SPELLCHECK=|ROLE=|ARIA-LABEL=|ARIA-LABELLEDBY=|ARIA-DESCRIBEDBY=|"
+     "ARIA-HIDDEN=|ARIA-EXPANDED=|ARIA-CURRENT=|ARIA-LIVE=|DATA-"},
     {"(links)",
      "alternate|appendix|bookmark|chapter|contents|copyright|glossary|help|index|next|offline|prev|previous|section|"
      "start|stylesheet|subsection"},
@@ -122,6 +134,42 @@ constexpr AttributeRow kAttributes[] = {
      "(core)"},
 };
 
+// What HTML5 adds: the attributes of its own elements, then those it gave to
+// the classic ones. They follow the classic entries of a tag, and every
+// element of the page body that is still current ends with the global group.
+constexpr AttributeRow kHtml5Attributes[] = {
+    {"ARTICLE|ASIDE|FIGCAPTION|FIGURE|FOOTER|HEADER|MAIN|MARK|NAV|PICTURE|SECTION|SUMMARY|TEMPLATE", "(core)"},
+    {"AUDIO", "AUTOPLAY|CONTROLS|CROSSORIGIN=|LOOP|MUTED|PRELOAD=|SRC=|(core)"},
+    {"VIDEO", "AUTOPLAY|CONTROLS|CROSSORIGIN=|HEIGHT=|LOOP|MUTED|PLAYSINLINE|POSTER=|PRELOAD=|SRC=|WIDTH=|(core)"},
+    {"CANVAS", "HEIGHT=|WIDTH=|(core)"},
+    {"DATA", "VALUE=|(core)"},
+    {"DETAILS|DIALOG", "OPEN|(core)"},
+    {"METER", "HIGH=|LOW=|MAX=|MIN=|OPTIMUM=|VALUE=|(core)"},
+    {"OUTPUT", "FOR=|FORM=|NAME=|(core)"},
+    {"PROGRESS", "MAX=|VALUE=|(core)"},
+    {"SOURCE", "MEDIA=|SIZES=|SRC=|SRCSET=|TYPE="},
+    {"TIME", "DATETIME=|(core)"},
+    {"TRACK", "DEFAULT|KIND=|LABEL=|SRC=|SRCLANG="},
+    {"A", "DOWNLOAD"},
+    {"BUTTON", "AUTOFOCUS|FORM=|FORMACTION=|FORMENCTYPE=|FORMMETHOD=|FORMNOVALIDATE|FORMTARGET="},
+    {"FIELDSET", "DISABLED|FORM=|NAME="},
+    {"FORM", "AUTOCOMPLETE=|NOVALIDATE"},
+    {"IFRAME", "LOADING="},
+    {"IMG", "CROSSORIGIN=|LOADING=|SIZES=|SRCSET="},
+    {"INPUT",
+     "AUTOCOMPLETE=|AUTOFOCUS|FORM=|FORMACTION=|FORMENCTYPE=|FORMMETHOD=|FORMNOVALIDATE|FORMTARGET=|LIST=|MAX=|"
+     "MIN=|MULTIPLE|PATTERN=|PLACEHOLDER=|REQUIRED|STEP="},
+    {"LINK", "CROSSORIGIN=|INTEGRITY=|SIZES="},
+    {"META", "CHARSET="},
+    {"OL", "REVERSED"},
+    {"SCRIPT", "ASYNC|CROSSORIGIN=|INTEGRITY="},
+    {"SELECT", "AUTOCOMPLETE=|AUTOFOCUS|FORM=|REQUIRED"},
+    {"TEXTAREA", "AUTOCOMPLETE=|AUTOFOCUS|FORM=|MAXLENGTH=|PLACEHOLDER=|REQUIRED|WRAP="},
+};
+
+// Elements outside the page body take no global attributes here.
+constexpr const char *kNoGlobals = "HTML|HEAD|TITLE|META|BASE|LINK|STYLE|SCRIPT|PARAM|SOURCE|TRACK";
+
 struct ValueRow
 {
     const char *attributes;
@@ -162,6 +210,28 @@ constexpr ValueRow kValues[] = {
     {"VALUETYPE=", nullptr, "data|object|ref"},
 };
 
+// Values HTML5 adds; they follow the classic values of the attribute.
+constexpr ValueRow kHtml5Values[] = {
+    {"TYPE=", "INPUT", "email|url|tel|number|range|date|month|week|time|datetime-local|color|search"},
+    {"TYPE=", "SCRIPT", "module"},
+    {"LOADING=", nullptr, "lazy|eager"},
+    {"CROSSORIGIN=", nullptr, "anonymous|use-credentials"},
+    {"PRELOAD=", nullptr, "auto|metadata|none"},
+    {"KIND=", nullptr, "subtitles|captions|descriptions|chapters|metadata"},
+    {"AUTOCOMPLETE=", nullptr,
+     "on|off|name|email|username|current-password|new-password|tel|street-address|postal-code"},
+    {"CONTENTEDITABLE=|DRAGGABLE=|SPELLCHECK=|ARIA-HIDDEN=|ARIA-EXPANDED=", nullptr, "true|false"},
+    {"ARIA-CURRENT=", nullptr, "page|step|true|false"},
+    {"ARIA-LIVE=", nullptr, "off|polite|assertive"},
+    {"ROLE=", nullptr,
+     "banner|navigation|main|complementary|contentinfo|search|region|button|dialog|alert|presentation"},
+    {"WRAP=", nullptr, "soft|hard"},
+    {"FORMMETHOD=", nullptr, "get|post"},
+    {"FORMENCTYPE=", nullptr, "application/x-www-form-urlencoded|multipart/form-data|text/plain"},
+    {"FORMTARGET=", nullptr, "_blank|_parent|_self|_top"},
+    {"SRCLANG=", nullptr, "(languages)"},
+};
+
 QStringList split(const char *joined) { return QString::fromLatin1(joined).split(u'|', Qt::SkipEmptyParts); }
 
 bool listed(const char *joined, const QString &name) { return split(joined).contains(name); }
@@ -196,29 +266,64 @@ namespace HtmlAssistant {
 QStringList tags()
 {
     QStringList out;
-    out.reserve(qsizetype(std::size(kTags)));
+    out.reserve(qsizetype(std::size(kTags) + std::size(kHtml5Tags)));
     for (const char *t : kTags)
+        out += QString::fromLatin1(t);
+    for (const char *t : kHtml5Tags)
         out += QString::fromLatin1(t);
     return out;
 }
 
 QStringList attributes(const QString &tag)
 {
+    QStringList out;
+    bool known = false;
     for (const AttributeRow &row : kAttributes) {
         // The declaration start carries no '|', so splitting leaves it whole.
-        if (listed(row.tags, tag))
-            return expand(row.entries);
+        if (listed(row.tags, tag)) {
+            out = expand(row.entries);
+            known = true;
+            break;
+        }
     }
-    return {QString()};
+    for (const AttributeRow &row : kHtml5Attributes) {
+        if (listed(row.tags, tag)) {
+            out += expand(row.entries);
+            known = true;
+        }
+    }
+    if (!known)
+        return {QString()};
+    if (tag != QLatin1String(kDoctype) && !listed(kNoGlobals, tag)
+        && StandardMarks::htmlTag(tag) != StandardMark::Obsolete)
+        out += expand("(global5)");
+    return out;
 }
 
 QStringList values(const QString &attribute, const QString &tag, const QStringList &fontFamilies)
 {
+    const auto matches = [&](const ValueRow &row) {
+        return listed(row.attributes, attribute) && (!row.tag || tag == QLatin1String(row.tag));
+    };
+    QStringList out;
+    bool known = false;
     for (const ValueRow &row : kValues) {
-        if (listed(row.attributes, attribute) && (!row.tag || tag == QLatin1String(row.tag)))
-            return expand(row.entries, fontFamilies);
+        if (matches(row)) {
+            out = expand(row.entries, fontFamilies);
+            known = true;
+            break;
+        }
     }
-    return {QString()};
+    for (const ValueRow &row : kHtml5Values) {
+        if (matches(row)) {
+            out += expand(row.entries);
+            known = true;
+            break;
+        }
+    }
+    if (!known)
+        return {QString()};
+    return out;
 }
 
 } // namespace HtmlAssistant

@@ -2,10 +2,65 @@
 
 #include "Twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
+
+namespace {
+
+constexpr int kMarkRole = Qt::UserRole + 1;
+
+// Draws an entry's mark just after its text, in italics and a quieter colour,
+// so the entry's own text stays what is written into the document.
+class MarkDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QString mark = index.data(kMarkRole).toString();
+        if (mark.isEmpty())
+            return;
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QWidget *view = item.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        const int left = text.left() + item.fontMetrics.horizontalAdvance(item.text) + kGap;
+        painter->save();
+        painter->setFont(markFont(option.font));
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.placeholderText().color());
+        painter->drawText(QRect(left, option.rect.top(), option.rect.right() - left, option.rect.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, mark);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString mark = index.data(kMarkRole).toString();
+        if (!mark.isEmpty())
+            size.rwidth() += kGap + QFontMetrics(markFont(option.font)).horizontalAdvance(mark);
+        return size;
+    }
+
+private:
+    static constexpr int kGap = 8;
+    static QFont markFont(QFont font)
+    {
+        font.setItalic(true);
+        return font;
+    }
+};
+
+} // namespace
 
 StepPanel::StepPanel(QWidget *parent)
     : QWidget(parent)
@@ -38,17 +93,31 @@ QListWidget *StepPanel::makeList(const char *name, const QString &accessible)
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessible);
     list->installEventFilter(this);
+    list->setItemDelegate(new MarkDelegate(list));
     connect(list, &QListWidget::currentTextChanged, this, [this, list](const QString &text) { emit highlighted(list, text); });
     connect(list, &QListWidget::itemDoubleClicked, this, [this, list](QListWidgetItem *item) { emit taken(list, item->text()); });
     return list;
 }
 
-void StepPanel::showList(QListWidget *list, const QStringList &entries)
+QString StepPanel::markOf(const QListWidgetItem *item)
+{
+    return item ? item->data(kMarkRole).toString() : QString();
+}
+
+void StepPanel::showList(QListWidget *list, const QStringList &entries, const QStringList &marks)
 {
     for (QListWidget *l : {m_tags, m_attributes, m_values})
         l->setVisible(l == list);
     list->clear();
     list->addItems(entries);
+    for (qsizetype i = 0; i < marks.size() && i < list->count(); ++i) {
+        if (marks[i].isEmpty())
+            continue;
+        QListWidgetItem *item = list->item(int(i));
+        item->setData(kMarkRole, marks[i]);
+        item->setToolTip(marks[i]);
+        item->setData(Qt::AccessibleDescriptionRole, marks[i]);
+    }
     if (list->count() > 0)
         list->setCurrentRow(0);
     // Filling fires no change when the first entry reads as the old one; an

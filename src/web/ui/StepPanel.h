@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QListWidget;
+class QListWidgetItem;
 class QTextEdit;
 
 // picStep: the code language, one of three lists (tags, attributes, values)
@@ -21,8 +22,12 @@ public:
     QTextEdit *rtbHelp() const { return m_help; }
 
     // Shows one list filled with `entries`, hides the other two and selects
-    // the first entry (which asks for its help like a click).
-    void showList(QListWidget *list, const QStringList &entries);
+    // the first entry (which asks for its help like a click). `marks`, one per
+    // entry where given, are shown beside the entries ("HTML5", "zastaralé");
+    // an entry's own text stays what taking it writes.
+    void showList(QListWidget *list, const QStringList &entries, const QStringList &marks = {});
+    // The mark shown beside an entry.
+    static QString markOf(const QListWidgetItem *item);
     void clearLists();
 
 signals:

@@ -10,6 +10,7 @@
 #include "IniFile.h"
 #include "Settings.h"
 #include "ShellState.h"
+#include "StandardMarks.h"
 #include "StepPanel.h"
 #include "Texts.h"
 
@@ -21,6 +22,16 @@ namespace {
 
 // What the help box shows for a missing file or section.
 const QString kNone = QStringLiteral("none");
+
+// The mark each entry shows beside it ("HTML5", "CSS3", "zastaralé").
+template <typename MarkOf> QStringList marksOf(const QStringList &entries, MarkOf markOf)
+{
+    QStringList out;
+    out.reserve(entries.size());
+    for (const QString &entry : entries)
+        out += StandardMarks::label(markOf(entry));
+    return out;
+}
 
 void writeHelp(QTextEdit *box, const QList<std::pair<QString, bool>> &runs)
 {
@@ -87,24 +98,41 @@ void WebAssistant::fill(TypingAssistant::List list)
     using L = TypingAssistant::List;
     const ShellState &state = m_shell;
     switch (list) {
-    case L::Tags:
-        m_panel.showList(m_panel.cobTag(), HtmlAssistant::tags());
-        break;
-    case L::Attributes:
-        m_panel.showList(m_panel.cobAtribut(), HtmlAssistant::attributes(state.gHtmlTag));
-        break;
-    case L::Values: {
-        const auto &fonts = m_screenFonts;
-        m_panel.showList(m_panel.cobHodnota(),
-                         HtmlAssistant::values(state.gHtmlAttribute, state.gHtmlTag, fonts ? fonts() : QStringList()));
+    case L::Tags: {
+        const QStringList tags = HtmlAssistant::tags();
+        m_panel.showList(m_panel.cobTag(), tags, marksOf(tags, StandardMarks::htmlTag));
         break;
     }
-    case L::CssProperties:
-        m_panel.showList(m_panel.cobTag(), CssAssistant::properties());
+    case L::Attributes: {
+        const QStringList attributes = HtmlAssistant::attributes(state.gHtmlTag);
+        m_panel.showList(m_panel.cobAtribut(), attributes, marksOf(attributes, [&](const QString &a) {
+                             return StandardMarks::htmlAttribute(a, state.gHtmlTag);
+                         }));
         break;
-    case L::CssValues:
-        m_panel.showList(m_panel.cobHodnota(), CssAssistant::values(state.gCssProperty));
+    }
+    case L::Values: {
+        const auto &fonts = m_screenFonts;
+        const QStringList values =
+            HtmlAssistant::values(state.gHtmlAttribute, state.gHtmlTag, fonts ? fonts() : QStringList());
+        m_panel.showList(m_panel.cobHodnota(), values, marksOf(values, [&](const QString &v) {
+                             return StandardMarks::htmlValue(v, state.gHtmlAttribute, state.gHtmlTag);
+                         }));
         break;
+    }
+    case L::CssProperties: {
+        const QStringList properties = CssAssistant::properties();
+        m_panel.showList(m_panel.cobTag(), properties, marksOf(properties, [](const QString &p) {
+                             return StandardMarks::cssProperty(p);
+                         }));
+        break;
+    }
+    case L::CssValues: {
+        const QStringList values = CssAssistant::values(state.gCssProperty);
+        m_panel.showList(m_panel.cobHodnota(), values, marksOf(values, [&](const QString &v) {
+                             return StandardMarks::cssValue(v, state.gCssProperty);
+                         }));
+        break;
+    }
     case L::Clear:
         m_panel.clearLists();
         break;

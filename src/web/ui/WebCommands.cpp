@@ -278,6 +278,14 @@ void WebCommands::divWrap(const QString &align)
                    QStringLiteral("{tag}<DIV{attr} ALIGN={value}") + value + QStringLiteral(">{S}{tag}</DIV{plain}>"));
 }
 
+void WebCommands::writePage(DocWindow *doc, const QString &templ, qsizetype caret)
+{
+    RichTextSink sink(*doc->rtbText());
+    m_layer.insert(sink, templ);
+    doc->rtbText()->setSelStart(int(caret));
+    doc->rtbText()->setFocus();
+}
+
 void WebCommands::attributeClicked(const AttributeButtonRow &row)
 {
     DocWindow *doc = m_active.get();

@@ -37,6 +37,9 @@ public:
     // Runs one catalogue entry on the active document; `focusBack` gives the
     // keyboard focus back to the text afterwards.
     void run(const HtmlEntry &entry, bool focusBack);
+    // A whole page into a new document `doc`, as one step, coloured when colour
+    // coding is on; the caret then stands at `caret`.
+    void writePage(DocWindow *doc, const QString &templ, qsizetype caret);
     // A click on the attribute bar.
     void attributeClicked(const AttributeButtonRow &row);
     // Colours the whole document as the insertion layer would have: tags,
