@@ -31,6 +31,7 @@ inline constexpr SettingKey FilePattern{"Application", "FilePattern", "*.*"};
 inline constexpr SettingKey WebLang{"Application", "WebLang", "HTML"};
 inline constexpr SettingKey StepCode{"Application", "StepCode", "0"};
 inline constexpr SettingKey TypeWorks{"Application", "TypeWorks", "0"};
+inline constexpr SettingKey TabbedView{"Application", "TabbedView", "0"};
 inline constexpr SettingKey FontName{"Editor", "FontName", "Arial CE"};
 inline constexpr SettingKey FontSize{"Editor", "FontSize", "10"};
 inline constexpr SettingKey DocWindowState{"Editor", "WindowState", "0"};

@@ -293,6 +293,8 @@ void MainWindow::startUp()
     if (session.stepCode)
         state.step = *session.stepCode != 0;
     m_modes->setWebMode(session.webMode);
+    if (session.tabbedView)
+        setTabbedView(true);
 
     m_context.editor = EditorSettings::load(m_context.ini);
     state.gInTag = false;
@@ -357,6 +359,7 @@ void MainWindow::writeSession() const
     snapshot.webLang = m_cobWebStandard->currentText();
     snapshot.stepCode = state.step ? 1 : 0;
     snapshot.typeWorks = state.webdoc ? 1 : 0;
+    snapshot.tabbedView = state.tabbedView;
     m_context.paths.ensureWritableFolders();
     snapshot.write(m_context.ini);
 }
@@ -418,7 +421,9 @@ void MainWindow::updateWindowMenu()
     m_windowListActions.clear();
     int number = 1;
     for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
-        auto *action = window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        const auto *doc = qobject_cast<DocWindow *>(sub->widget());
+        const QString caption = doc ? doc->document().caption() : sub->windowTitle();
+        auto *action = window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
         action->setCheckable(true);
         action->setChecked(sub == m_mdi->currentSubWindow());
         connect(action, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
@@ -447,6 +452,23 @@ void MainWindow::tile(bool stacked)
             sub->setGeometry(leftEdge, 0, area.width() * (i + 1) / n - leftEdge, area.height());
         }
     }
+}
+
+void MainWindow::setTabbedView(bool tabs)
+{
+    m_context.shell.tabbedView = tabs;
+    if (tabs) {
+        m_mdi->setViewMode(QMdiArea::TabbedView);
+        m_mdi->setTabsClosable(true);
+        m_mdi->setTabsMovable(true);
+        m_mdi->setDocumentMode(true);
+    } else if (m_mdi->viewMode() == QMdiArea::TabbedView) {
+        // Back to windows: each of them fills the area again, one title bar on
+        // from the one before, the active one on top.
+        m_mdi->setViewMode(QMdiArea::SubWindowView);
+        WindowArrangement::cascade(*m_mdi);
+    }
+    m_commands->refresh();
 }
 
 void MainWindow::arrangeIcons()

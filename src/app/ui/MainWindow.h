@@ -132,6 +132,8 @@ private:
     int windowStateNumber() const;
     void updateWindowMenu();
     void tile(bool stacked);
+    // Shows the documents as tabs of the area, or as windows in it.
+    void setTabbedView(bool tabs);
     void arrangeIcons();
     void showHelp(const char *topic);
 

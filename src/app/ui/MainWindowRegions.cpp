@@ -23,6 +23,7 @@
 #include "StepPanel.h"
 #include "Twips.h"
 #include "UndoHistory.h"
+#include "WindowArrangement.h"
 #include "WebAssistant.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
@@ -169,6 +170,7 @@ void MainWindow::buildCentre()
     m_mdi = new QMdiArea(centre);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    WindowArrangement::followArea(*m_mdi);
     middle->addWidget(m_mdi, 1);
     m_picFiles = new QWidget(centre);
     m_picFiles->setObjectName(QStringLiteral("picFiles"));

@@ -26,14 +26,21 @@ DocWindow::DocWindow(Document &document, QWidget *parent)
     setFocusProxy(m_text);
     showCaption();
     connect(&document, &Document::pathChanged, this, &DocWindow::showCaption);
+    connect(&document, &Document::changedMarkChanged, this, &DocWindow::showCaption);
 }
 
 void DocWindow::showCaption()
 {
     const QString caption = m_document.caption();
     setWindowTitle(caption);
-    if (QMdiSubWindow *sub = subWindow())
-        sub->setWindowTitle(caption);
+    if (QMdiSubWindow *sub = subWindow()) {
+        // "[*]" is where the frame's title and its tab show the changed mark;
+        // one in the name itself is doubled so it stays as it is.
+        QString title = caption;
+        title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+        sub->setWindowTitle(title + QLatin1String("[*]"));
+        sub->setWindowModified(m_document.isChanged());
+    }
 }
 
 void DocWindow::setTextMode(bool textMode)

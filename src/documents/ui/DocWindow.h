@@ -49,12 +49,13 @@ public:
     void docLayout();
 
     QMdiSubWindow *subWindow() const;
+    // The caption in the window's frame and tab, with the changed mark.
+    void showCaption();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showCaption();
 
     Document &m_document;
     RichTextBox *m_text = nullptr;
