@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -205,6 +207,28 @@ private slots:
         f.window->menuItem(QStringLiteral("mWtabs"))->trigger();
         f.window->writeSession();
         QCOMPARE(readSetting(f.context->ini, SettingKeys::TabbedView), tabs ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+
+    void everyWindowShowsTheProgramsOwnPicture()
+    {
+        ShellFixture f;
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        // Drawn at any size, with something on it (a missing SVG engine gives nothing).
+        for (const int size : {16, 32, 48, 256}) {
+            const QImage image = icon.pixmap(size, size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QVERIFY(image.pixelColor(size / 2, size / 2).alpha() == 255);
+            QVERIFY(image.pixelColor(0, 0).alpha() < 255); // the tile's rounded corner
+        }
+        QCOMPARE(f.window->windowIcon().cacheKey(), icon.cacheKey());
+        f.window->documents().docNew();
+        f.window->setTabbedView(true);
+        f.window->documents().docNew();
+        for (QMdiSubWindow *sub : frames(f)) {
+            QVERIFY(sub->testAttribute(Qt::WA_SetWindowIcon));
+            QCOMPARE(sub->windowIcon().cacheKey(), icon.cacheKey());
+        }
     }
 
     void filesOpenedTogetherLieInsideTheAreaOffsetFromEachOther()

@@ -17,6 +17,7 @@
 #include "PanelResize.h"
 #include "PictureCommands.h"
 #include "PrintCommands.h"
+#include "ProgramIcon.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
 #include "SessionSettings.h"
@@ -59,6 +60,9 @@ MainWindow::MainWindow(AppContext &context)
 {
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(context.texts.appTitle);
+    // Every window of the program shows its picture: dialogs take the
+    // application's, the document windows the main window's.
+    QApplication::setWindowIcon(ProgramIcon::icon());
     resize(1024, 720);
 
     buildCentre();

@@ -102,6 +102,9 @@ public:
     // The HTML tool bar strip: shows the bar of the tab (0 = HTML ... 7 = CSS).
     void showHtmlBar(int index);
 
+    // Shows the documents as tabs of the area, or as windows in it.
+    void setTabbedView(bool tabs);
+
     // Menus of the main window alone, or of an active document.
     void showDocumentMenus(bool documents);
 
@@ -132,8 +135,6 @@ private:
     int windowStateNumber() const;
     void updateWindowMenu();
     void tile(bool stacked);
-    // Shows the documents as tabs of the area, or as windows in it.
-    void setTabbedView(bool tabs);
     void arrangeIcons();
     void showHelp(const char *topic);
 

@@ -294,6 +294,8 @@ DocWindow *DocumentController::docNew()
     QMdiSubWindow *sub = m_area.addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("frmDocFrame"));
+    // A frame without a picture of its own would show the toolkit's logo.
+    sub->setWindowIcon(m_area.window()->windowIcon());
     doc->showCaption();
     sub->installEventFilter(this);
     // The frame's own menu would claim Ctrl+W and Ctrl+F4, which are the
