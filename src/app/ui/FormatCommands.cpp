@@ -1,5 +1,7 @@
 #include "FormatCommands.h"
 
+#include "FontNames.h"
+
 #include "ActiveDocument.h"
 #include "Seams.h"
 #include "Settings.h"
@@ -412,8 +414,10 @@ void FormatCommands::selectionChanged(DocWindow *doc)
     }
     if (const auto size = text->selFontSize())
         m_fontSize->setCurrentText(QLocale().toString(*size));
+    // The family the text really draws with: a stored name that is not
+    // installed ("Arial CE") draws with another.
     if (const auto name = text->selFontName())
-        m_fontName->setCurrentText(*name);
+        m_fontName->setCurrentText(FontNames::drawnWith(*name));
     if (const auto color = text->selColor())
         setSwatch(m_swatchCurrent, m_current, *color);
     setPressed(FormatState::Bold, text->selBold().value_or(false));

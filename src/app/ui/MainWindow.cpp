@@ -7,6 +7,7 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "EditCommands.h"
+#include "FontNames.h"
 #include "FormatCommands.h"
 #include "FrmFtp.h"
 #include "HelpOpener.h"
@@ -301,6 +302,8 @@ void MainWindow::startUp()
         setTabbedView(true);
 
     m_context.editor = EditorSettings::load(m_context.ini);
+    // Before the first document: the stored names draw with installed families.
+    m_context.editor.useInstalledFonts();
     state.gInTag = false;
     // The date and the name day are the status bar's own (they follow the clock).
     state.marginLeft = state.marginRight = state.marginTop = state.marginBottom = 1440;
@@ -320,13 +323,13 @@ void MainWindow::fillFontCombo()
         return;
     const QStringList fonts = m_context.screenFonts();
     m_cobFontName->addItems(fonts);
-    m_cobFontName->setCurrentIndex(-1);
-    for (int i = 0; i < fonts.size(); ++i) {
-        if (fonts.at(i).contains(QLatin1String("CE"), Qt::CaseSensitive)) {
-            m_cobFontName->setCurrentIndex(i);
-            break;
-        }
-    }
+    // The family new text really draws with; a list without it shows the
+    // first family of a code page ("... CE").
+    int shown = int(fonts.indexOf(FontNames::drawnWith(m_context.editor.fontName)));
+    for (int i = 0; i < fonts.size() && shown < 0; ++i)
+        if (fonts.at(i).contains(QLatin1String("CE"), Qt::CaseSensitive))
+            shown = i;
+    m_cobFontName->setCurrentIndex(shown);
 }
 
 void MainWindow::applyWindowState(int state)

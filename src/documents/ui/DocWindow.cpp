@@ -43,9 +43,28 @@ void DocWindow::showCaption()
     }
 }
 
+void DocWindow::setModeFonts(const QFont &text, const QFont &code)
+{
+    m_modeFonts = std::pair{text, code};
+}
+
 void DocWindow::setTextMode(bool textMode)
 {
+    // The font changes while the cheap plain layout is in place: after the
+    // switch to web mode, before the switch to text mode. The rich layout then
+    // lays the text out once, in the font it will show in.
+    const auto useModeFont = [this, textMode] {
+        if (!m_modeFonts)
+            return;
+        const QFont &font = textMode ? m_modeFonts->first : m_modeFonts->second;
+        if (m_text->defaultFont() != font)
+            m_text->setDefaultFont(font);
+    };
+    if (textMode)
+        useModeFont();
     m_text->setViewKind(textMode ? RichTextBox::View::Rich : RichTextBox::View::Plain);
+    if (!textMode)
+        useModeFont();
     m_rulerVisible = textMode;
     m_ruler->setVisible(textMode);
     docLayout();

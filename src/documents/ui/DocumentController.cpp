@@ -283,9 +283,7 @@ DocWindow *DocumentController::docNew()
         m_user.paths.ensureWritableFolders();
         dWebNew();
     }
-    QFont font(m_editor.fontName);
-    font.setPointSizeF(m_editor.fontSize);
-    doc->rtbText()->setDefaultFont(font);
+    doc->setModeFonts(m_editor.textFont(), m_editor.codeFont());
     doc->rtbText()->setSelColor(Qt::black);
     doc->setTextMode(!state.webdoc);
 
