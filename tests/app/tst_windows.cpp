@@ -133,8 +133,13 @@ private slots:
     void theWindowStateSettingStillDecides()
     {
         ShellFixture f("[Editor]\nWindowState=2\n");
-        f.window->documents().docNew();
+        DocWindow *doc = f.window->documents().docNew();
         QVERIFY(frames(f).first()->isMaximized());
+        // The main window's title names the document once, changed or not.
+        const QString title = f.context->texts.appTitle + QStringLiteral(" - [Vizuvu 1]");
+        QCOMPARE(f.window->windowTitle(), title);
+        QTest::keyClicks(doc->rtbText()->view(), "abc");
+        QCOMPARE(f.window->windowTitle(), title);
     }
 
     void tabViewKeepsEveryDocumentAndItsChangedMark()
@@ -163,6 +168,7 @@ private slots:
         QCOMPARE(bar->count(), 2);
         QCOMPARE(bar->tabText(0), QStringLiteral("Vizuvu 1"));
         QCOMPARE(bar->tabText(1), QStringLiteral("Vizuvu 2*"));
+        QCOMPARE(f.window->windowTitle(), f.context->texts.appTitle + QStringLiteral(" - [Vizuvu 2]"));
         for (const QString &name : arrangements)
             QVERIFY2(!f.window->menuItem(name)->isEnabled(), qPrintable(name));
         // A window made now is a tab too, and saving clears the mark in its tab.
@@ -173,6 +179,14 @@ private slots:
         QCOMPARE(bar->tabText(1), QStringLiteral("Vizuvu 2"));
         changed->document().setChanged(true);
         QCOMPARE(bar->tabText(1), QStringLiteral("Vizuvu 2*"));
+        // A tab's close button asks about the changes as closing a window does;
+        // cancelled, the tab stays.
+        f.prompts.answers.enqueue(Prompts::Answer::Cancel);
+        QWidget *close = bar->tabButton(1, QTabBar::RightSide);
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(bar->count(), 3);
 
         tabs->trigger();
         QCOMPARE(area->viewMode(), QMdiArea::SubWindowView);
@@ -180,8 +194,7 @@ private slots:
         QCOMPARE(frames(f).size(), 3);
         QCOMPARE(changed->rtbText()->text(), QStringLiteral("abc"));
         QVERIFY(changed->document().isChanged());
-        QCOMPARE(changed->subWindow()->windowTitle().replace(QLatin1String("[*]"), QLatin1String("*")),
-                 QStringLiteral("Vizuvu 2*"));
+        QCOMPARE(changed->subWindow()->windowTitle(), QStringLiteral("Vizuvu 2"));
         checkUsableAndApart(f);
         for (const QString &name : arrangements)
             QVERIFY2(f.window->menuItem(name)->isEnabled(), qPrintable(name));

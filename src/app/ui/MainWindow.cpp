@@ -464,12 +464,17 @@ void MainWindow::tile(bool stacked)
 void MainWindow::setTabbedView(bool tabs)
 {
     m_context.shell.tabbedView = tabs;
+    const QList<DocWindow *> docs = documentWindows();
     if (tabs) {
         m_mdi->setViewMode(QMdiArea::TabbedView);
         m_mdi->setTabsClosable(true);
         m_mdi->setTabsMovable(true);
         m_mdi->setDocumentMode(true);
+        for (DocWindow *doc : docs)
+            doc->showChangedMarkInTitle(true);
     } else if (m_mdi->viewMode() == QMdiArea::TabbedView) {
+        for (DocWindow *doc : docs)
+            doc->showChangedMarkInTitle(false);
         // Back to windows: each of them fills the area again, one title bar on
         // from the one before, the active one on top.
         m_mdi->setViewMode(QMdiArea::SubWindowView);

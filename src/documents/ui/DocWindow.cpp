@@ -33,14 +33,25 @@ void DocWindow::showCaption()
 {
     const QString caption = m_document.caption();
     setWindowTitle(caption);
-    if (QMdiSubWindow *sub = subWindow()) {
-        // "[*]" is where the frame's title and its tab show the changed mark;
-        // one in the name itself is doubled so it stays as it is.
-        QString title = caption;
-        title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-        sub->setWindowTitle(title + QLatin1String("[*]"));
-        sub->setWindowModified(m_document.isChanged());
+    QMdiSubWindow *sub = subWindow();
+    if (!sub)
+        return;
+    if (!m_changedMarkInTitle) {
+        sub->setWindowTitle(caption);
+        return;
     }
+    // "[*]" is where the tab shows the changed mark; one in the name itself
+    // is doubled so it stays as it is.
+    QString title = caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    sub->setWindowTitle(title + QLatin1String("[*]"));
+    sub->setWindowModified(m_document.isChanged());
+}
+
+void DocWindow::showChangedMarkInTitle(bool show)
+{
+    m_changedMarkInTitle = show;
+    showCaption();
 }
 
 void DocWindow::setModeFonts(const QFont &text, const QFont &code)

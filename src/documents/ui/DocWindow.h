@@ -55,8 +55,12 @@ public:
     void docLayout();
 
     QMdiSubWindow *subWindow() const;
-    // The caption in the window's frame and tab, with the changed mark.
+    // The caption in the window's frame or tab.
     void showCaption();
+    // A tab shows the changed mark after the caption. A window's frame does
+    // not: maximised, its title joins the main window's, which names the
+    // document already.
+    void showChangedMarkInTitle(bool show);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -68,6 +72,7 @@ private:
     Ruler *m_ruler = nullptr;
     std::unique_ptr<PageView> m_page; // its widget is our child
     bool m_rulerVisible = true;
+    bool m_changedMarkInTitle = false;
     std::optional<std::pair<QFont, QFont>> m_modeFonts; // text, code
     View m_view = View::Editing;
 };

@@ -294,7 +294,7 @@ DocWindow *DocumentController::docNew()
     sub->setObjectName(QStringLiteral("frmDocFrame"));
     // A frame without a picture of its own would show the toolkit's logo.
     sub->setWindowIcon(m_area.window()->windowIcon());
-    doc->showCaption();
+    doc->showChangedMarkInTitle(m_area.viewMode() == QMdiArea::TabbedView);
     sub->installEventFilter(this);
     // The frame's own menu would claim Ctrl+W and Ctrl+F4, which are the
     // document's Close and Exit.
