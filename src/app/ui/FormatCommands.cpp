@@ -1,7 +1,5 @@
 #include "FormatCommands.h"
 
-#include "FontNames.h"
-
 #include "ActiveDocument.h"
 #include "Seams.h"
 #include "Settings.h"
@@ -9,6 +7,7 @@
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "ElementWriter.h"
+#include "FontNames.h"
 #include "InsertionLayer.h"
 #include "RichTextSink.h"
 #include "UndoHistory.h"
