@@ -4,9 +4,9 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-svg-dev
   qt6-webengine-dev qt6-declarative-dev qt6-translations-l10n libcurl4-openssl-dev libssl-dev
-  xvfb xauth x11-utils dbus-x11 fonts-dejavu-core
+  xvfb xauth x11-utils dbus-x11 fonts-dejavu-core libfontconfig-dev
   python3 python3-pyftpdlib python3-openssl poppler-utils
   dict-freedict-eng-ces dict-freedict-ces-eng dict-freedict-deu-eng dict-freedict-eng-deu
   libhunspell-dev hunspell-cs hunspell-en-us hunspell-de-de libtidy-dev

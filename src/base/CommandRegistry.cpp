@@ -21,6 +21,7 @@ bool CommandState::allows(Enable rule) const
     case Enable::CanUndo: return document && canUndo;
     case Enable::CanRedo: return document && canRedo;
     case Enable::PageShown: return web && document && !editing;
+    case Enable::WindowView: return !(shell && shell->tabbedView);
     }
     return true;
 }
@@ -59,6 +60,7 @@ bool CommandState::isChecked(Checked mark) const
     case Checked::SpellCzech: return shell->spellLanguage == u"cs_CZ";
     case Checked::SpellEnglish: return shell->spellLanguage == u"en_US";
     case Checked::SpellGerman: return shell->spellLanguage == u"de_DE";
+    case Checked::TabView: return shell->tabbedView;
     }
     return false;
 }

@@ -33,7 +33,7 @@ enum class Command {
     FlagFormat, FlagHtml, FlagWysiwyg, FlagAtributy, RtfToHtml, Options,
     SpellCheck, SpellAsYouType, SpellCzech, SpellEnglish, SpellGerman, PageCheck, PageTidy,
     // window
-    WindowNew, Cascade, TileStacked, TileSideBySide, ArrangeIcons,
+    WindowNew, Cascade, TileStacked, TileSideBySide, ArrangeIcons, TabView,
     // help
     WebManualOnline, WebManualAsp, WebManualCss, WebManualHtml, WebManualJavaScript, WebManualPhp, WebManualXml,
     // not a command: the number of them
@@ -61,6 +61,7 @@ enum class Enable {
     CanUndo,
     CanRedo,
     PageShown,     // web mode, and the active document shows its page
+    WindowView,    // the documents are windows of their own, not tabs
 };
 
 // What a checkable item shows.
@@ -72,6 +73,7 @@ enum class Checked {
     FormatOk, FormatBold, FormatItalic, FormatUnderline, FormatStrike,
     FormatLeft, FormatCenter, FormatRight, FormatBullets,
     SpellAsYouType, SpellCzech, SpellEnglish, SpellGerman,
+    TabView,
 };
 
 // Where a command shows in a menu. The menu's layout places it.

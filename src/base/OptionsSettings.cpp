@@ -46,7 +46,8 @@ std::optional<int> fontSize(const QString &text)
     return int(*size);
 }
 
-bool writeEditor(const IniFile &ini, EditorSettings &editor, const QString &fontName, const QString &fontSize)
+bool writeEditor(const IniFile &ini, EditorSettings &editor, const QString &fontName, const QString &fontSize,
+                 const QString &codeFontName)
 {
     bool ok = true;
     const QString name = fontName.trimmed();
@@ -58,6 +59,11 @@ bool writeEditor(const IniFile &ini, EditorSettings &editor, const QString &font
         ok = writeSetting(ini, SettingKeys::FontSize, QString::number(*size)) && ok;
         editor.fontSize = *size;
     }
+    if (const QString code = codeFontName.trimmed(); !code.isEmpty()) {
+        ok = writeSetting(ini, SettingKeys::CodeFontName, code) && ok;
+        editor.codeFontName = code;
+    }
+    editor.useInstalledFonts();
     return ok;
 }
 

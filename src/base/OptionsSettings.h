@@ -28,8 +28,10 @@ bool writeFilled(const IniFile &ini, std::span<const SettingKey> keys, const QSt
 std::optional<int> fontSize(const QString &text);
 
 // The editor tab. An empty name or size is not written; a size that is not
-// one is not written either. New documents take what was written.
-bool writeEditor(const IniFile &ini, EditorSettings &editor, const QString &fontName, const QString &fontSize);
+// one is not written either; nor is an empty code font. New documents take
+// what was written.
+bool writeEditor(const IniFile &ini, EditorSettings &editor, const QString &fontName, const QString &fontSize,
+                 const QString &codeFontName = QString());
 
 // The colour tab: all nine colours, written and used by the next code at once.
 bool writeColors(const IniFile &ini, EditorSettings &editor, const std::array<QColor, 9> &colors);

@@ -37,6 +37,8 @@ SessionSettings SessionSettings::read(const IniFile &ini, ShellState &state, con
 
     const auto mode = SettingValue::toNumber(readSetting(ini, TypeWorks));
     s.webMode = mode && *mode != 0;
+    const auto tabs = SettingValue::toNumber(readSetting(ini, TabbedView));
+    s.tabbedView = tabs && *tabs != 0;
     return s;
 }
 
@@ -57,5 +59,6 @@ int SessionSnapshot::write(const IniFile &ini) const
     put(WebLang, webLang);
     put(StepCode, QString::number(stepCode));
     put(TypeWorks, QString::number(typeWorks));
+    put(TabbedView, QString::number(tabbedView ? 1 : 0));
     return written;
 }

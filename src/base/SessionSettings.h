@@ -18,6 +18,7 @@ struct SessionSettings
     std::optional<int> stepCode;         // the step button's value
     std::optional<bool> stepPanelVisible;
     bool webMode = false;
+    bool tabbedView = false;             // documents as tabs; anything but a number is off
 
     // Reads the keys into the returned values and the four panel flags into state.
     static SessionSettings read(const IniFile &ini, ShellState &state, const QString &defaultFolder);
@@ -35,6 +36,7 @@ struct SessionSnapshot
     QString webLang;
     int stepCode = 0;
     int typeWorks = 0;
+    bool tabbedView = false;
 
     int write(const IniFile &ini) const;
 };

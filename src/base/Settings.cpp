@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "FontNames.h"
 #include "IniFile.h"
 
 #include <cmath>
@@ -65,6 +66,9 @@ EditorSettings EditorSettings::load(const IniFile &ini)
 {
     EditorSettings s;
     s.fontName = readSetting(ini, SettingKeys::FontName);
+    s.codeFontName = readSetting(ini, SettingKeys::CodeFontName).trimmed();
+    if (s.codeFontName.isEmpty())
+        s.codeFontName = QString::fromLatin1(SettingKeys::CodeFontName.defaultValue);
     if (const auto size = SettingValue::toNumber(readSetting(ini, SettingKeys::FontSize)); size && *size > 0)
         s.fontSize = *size;
     for (size_t i = 0; i < SettingKeys::ColorCodes.size(); ++i) {
@@ -75,4 +79,25 @@ EditorSettings EditorSettings::load(const IniFile &ini)
         s.colors[i] = SettingValue::colorFromNumber(*number);
     }
     return s;
+}
+
+QFont EditorSettings::textFont() const
+{
+    QFont font(fontName);
+    font.setPointSizeF(fontSize);
+    return font;
+}
+
+QFont EditorSettings::codeFont() const
+{
+    QFont font(codeFontName);
+    font.setPointSizeF(fontSize);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void EditorSettings::useInstalledFonts() const
+{
+    FontNames::useInstalled(fontName);
+    FontNames::useInstalled(codeFontName, FontNames::Fallback::Monospace);
 }

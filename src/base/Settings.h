@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <array>
 #include <limits>
@@ -31,8 +32,11 @@ inline constexpr SettingKey FilePattern{"Application", "FilePattern", "*.*"};
 inline constexpr SettingKey WebLang{"Application", "WebLang", "HTML"};
 inline constexpr SettingKey StepCode{"Application", "StepCode", "0"};
 inline constexpr SettingKey TypeWorks{"Application", "TypeWorks", "0"};
+inline constexpr SettingKey TabbedView{"Application", "TabbedView", "0"};
 inline constexpr SettingKey FontName{"Editor", "FontName", "Arial CE"};
 inline constexpr SettingKey FontSize{"Editor", "FontSize", "10"};
+// The font of documents in web mode: code reads best in a monospace font.
+inline constexpr SettingKey CodeFontName{"Editor", "CodeFontName", "DejaVu Sans Mono"};
 inline constexpr SettingKey DocWindowState{"Editor", "WindowState", "0"};
 inline constexpr SettingKey SpellCheck{"Spell", "Check", "True"};
 inline constexpr SettingKey SpellLanguage{"Spell", "Language", "cs_CZ"};
@@ -99,10 +103,19 @@ bool writeSetting(const IniFile &ini, const SettingKey &key, const QString &valu
 struct EditorSettings
 {
     QString fontName = QStringLiteral("Arial CE");
+    QString codeFontName = QStringLiteral("DejaVu Sans Mono");
     double fontSize = 10;
     std::array<QColor, 9> colors{};
 
     QColor color(ColorCode code) const { return colors[size_t(code)]; }
 
     static EditorSettings load(const IniFile &ini);
+
+    // The fonts of text mode and of web mode, by their stored names; each
+    // draws with the nearest installed family when its own is not installed.
+    QFont textFont() const;
+    QFont codeFont() const;
+    // Makes the stored names draw with installed families (see FontNames);
+    // before the first document, and again when the names change.
+    void useInstalledFonts() const;
 };

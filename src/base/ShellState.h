@@ -44,6 +44,9 @@ struct ShellState
     bool spellCheck = true;
     QString spellLanguage = QStringLiteral("cs_CZ");
 
+    // The documents show as tabs of the document area instead of windows in it.
+    bool tabbedView = false;
+
     // The page of the left panel on show (0 files ... 3 web standards), or -1.
     int leftPage = -1;
 };

@@ -2,16 +2,21 @@
 // tips, Qt's own texts in Czech and the locale of dates.
 #include "ClockText.h"
 #include "DesktopSeams.h"
+#include "DocWindow.h"
 #include "DocumentController.h"
 #include "FontNames.h"
 #include "Language.h"
 #include "ModeController.h"
 #include "PlainToolTips.h"
+#include "RichTextBox.h"
+#include "UndoHistory.h"
 #include "ShellFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QHelpEvent>
 #include <QLabel>
@@ -167,6 +172,94 @@ private slots:
         QCOMPARE(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
         for (const QString &name : fonts)
             QVERIFY2(!name.endsWith(u']'), qPrintable(name));
+    }
+
+    // The nearest installed family, as the font configuration substitutes it
+    // (fonts-liberation2 and the DejaVu fonts are installed by the setup).
+    void installedFamilies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("monospace");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("code-page alias of Arial") << "Arial CE" << false << "Liberation Sans";
+        QTest::newRow("Arial") << "Arial" << false << "Liberation Sans";
+        QTest::newRow("code-page alias of Times New Roman") << "Times New Roman CE" << false << "Liberation Serif";
+        QTest::newRow("Courier New, any case of the suffix") << "Courier New ce" << false << "Liberation Mono";
+        QTest::newRow("an installed family is itself") << "DejaVu Sans Mono" << true << "DejaVu Sans Mono";
+        QTest::newRow("a code font that does not exist: a monospace one")
+            << "Zaniklé písmo" << true << FontNames::installed(QStringLiteral("monospace"));
+        QTest::newRow("a text font that does not exist: the default one")
+            << "Zaniklé písmo" << false << FontNames::installed(QStringLiteral("sans-serif"));
+    }
+
+    void installedFamilies()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, monospace);
+        QFETCH(QString, family);
+        QVERIFY(!family.isEmpty());
+        QCOMPARE(FontNames::installed(name, monospace ? FontNames::Fallback::Monospace : FontNames::Fallback::Any), family);
+        QVERIFY(screenFontFamilies().contains(family));
+    }
+
+    // The stored name stays; the text draws with the installed family, and the
+    // formatting bar names that family. A name that does not exist draws with
+    // the default family.
+    void theTextAndTheFontBoxUseAnInstalledFamily_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("the designed default") << QByteArray() << "Liberation Sans";
+        QTest::newRow("a name that does not exist")
+            << QByteArray("[Editor]\nFontName=Zaniklé písmo CE\n") << FontNames::installed(QStringLiteral("sans-serif"));
+    }
+
+    void theTextAndTheFontBoxUseAnInstalledFamily()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, family);
+        ShellFixture f(ini);
+        f.context->screenFonts = screenFontFamilies; // the real list: the fixture's names are made up
+        QTRY_VERIFY(f.window->cobFontName()->count() > 0);
+        QCOMPARE(f.window->cobFontName()->currentText(), family);
+        DocWindow *doc = f.window->documents().docNew();
+        QCOMPARE(doc->rtbText()->defaultFont().family(), f.context->editor.fontName);
+        QCOMPARE(QFontInfo(doc->rtbText()->view()->font()).family(), family);
+        f.window->cobFontName()->setCurrentIndex(-1);
+        QTest::keyClicks(doc->rtbText()->view(), "Dobry den");
+        QCOMPARE(f.window->cobFontName()->currentText(), family);
+    }
+
+    // Web mode shows code in the code font, text mode in the text font; the
+    // switch is no change to the document.
+    void webDocumentsShowTheCodeFont_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("the default") << QByteArray() << "DejaVu Sans Mono";
+        QTest::newRow("chosen") << QByteArray("[Editor]\nCodeFontName=Liberation Mono\n") << "Liberation Mono";
+        QTest::newRow("one that does not exist")
+            << QByteArray("[Editor]\nCodeFontName=Zaniklé písmo\n") << FontNames::installed(QStringLiteral("monospace"));
+    }
+
+    void webDocumentsShowTheCodeFont()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, code);
+        ShellFixture f("[Application]\nTypeWorks=1\n" + ini);
+        const QString page = f.writeFile(QStringLiteral("page.html"), "<P>Ahoj</P>\n");
+        QVERIFY(f.window->documents().docOpen(page));
+        DocWindow *doc = f.window->activeDocument();
+        const auto drawnWith = [doc] { return QFontInfo(doc->rtbText()->view()->font()); };
+        QCOMPARE(drawnWith().family(), code);
+        QVERIFY(drawnWith().fixedPitch());
+        f.window->modes().setWebMode(false);
+        QCOMPARE(drawnWith().family(), QStringLiteral("Liberation Sans"));
+        f.window->modes().setWebMode(true);
+        QCOMPARE(drawnWith().family(), code);
+        QVERIFY(!doc->document().isChanged());
+        QVERIFY(!doc->document().history().canUndo());
+        QCOMPARE(doc->document().text(), QStringLiteral("<P>Ahoj</P>\n"));
     }
 
     // Tips are shown as written, also when they read like HTML.

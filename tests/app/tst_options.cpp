@@ -10,12 +10,14 @@
 #include "WebCommands.h"
 #include "ModeController.h"
 #include "OptionsDialog.h"
+#include "RichTextBox.h"
 #include "ShellFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -146,6 +148,25 @@ private slots:
         QCOMPARE(ini("Editor", "FontSize"), QStringLiteral("14"));
         click("cmbEditorUpdate");
         QCOMPARE(child<QComboBox>("cobFontSize")->currentText(), QStringLiteral("14"));
+    }
+
+    void theCodeFontIsSavedAndShowsInTheNextWebDocument()
+    {
+        open("[Application]\nTypeWorks=1\n");
+        QCOMPARE(child<QComboBox>("cobCodeFont")->currentText(), QStringLiteral("DejaVu Sans Mono"));
+        DocWindow *before = f->window->documents().docNew();
+        child<QComboBox>("cobCodeFont")->setCurrentText(QStringLiteral("Liberation Mono"));
+        click("cmbEditorOK");
+        QCOMPARE(ini("Editor", "CodeFontName"), QStringLiteral("Liberation Mono"));
+        DocWindow *after = f->window->documents().docNew();
+        QCOMPARE(QFontInfo(after->rtbText()->view()->font()).family(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(QFontInfo(before->rtbText()->view()->font()).family(), QStringLiteral("DejaVu Sans Mono"));
+
+        child<QComboBox>("cobCodeFont")->setCurrentText(QStringLiteral("  "));
+        click("cmbEditorOK"); // an empty name is not written
+        QCOMPARE(ini("Editor", "CodeFontName"), QStringLiteral("Liberation Mono"));
+        click("cmbEditorUpdate");
+        QCOMPARE(child<QComboBox>("cobCodeFont")->currentText(), QStringLiteral("Liberation Mono"));
     }
 
     void coloursOnlyChangeWhenSavedAndThenAtOnce()

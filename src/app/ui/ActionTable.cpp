@@ -138,6 +138,7 @@ constexpr MenuLayoutRow kMenuLayout[] = {
     {M::Window, C::TileStacked},
     {M::Window, C::TileSideBySide},
     {M::Window, C::ArrangeIcons},
+    {M::Window, C::TabView},
     {M::Help, C::Help},
     {M::Help, C::None},
     {M::HelpWeb, C::WebManualOnline},

@@ -7,6 +7,7 @@
 #include "CommandRegistry.h"
 #include "DocWindow.h"
 #include "ElementWriter.h"
+#include "FontNames.h"
 #include "InsertionLayer.h"
 #include "RichTextSink.h"
 #include "UndoHistory.h"
@@ -412,8 +413,10 @@ void FormatCommands::selectionChanged(DocWindow *doc)
     }
     if (const auto size = text->selFontSize())
         m_fontSize->setCurrentText(QLocale().toString(*size));
+    // The family the text really draws with: a stored name that is not
+    // installed ("Arial CE") draws with another.
     if (const auto name = text->selFontName())
-        m_fontName->setCurrentText(*name);
+        m_fontName->setCurrentText(FontNames::drawnWith(*name));
     if (const auto color = text->selColor())
         setSwatch(m_swatchCurrent, m_current, *color);
     setPressed(FormatState::Bold, text->selBold().value_or(false));

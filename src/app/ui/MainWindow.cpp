@@ -7,6 +7,7 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "EditCommands.h"
+#include "FontNames.h"
 #include "FormatCommands.h"
 #include "FrmFtp.h"
 #include "HelpOpener.h"
@@ -18,6 +19,7 @@
 #include "PanelResize.h"
 #include "PictureCommands.h"
 #include "PrintCommands.h"
+#include "ProgramIcon.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
 #include "SessionSettings.h"
@@ -60,6 +62,9 @@ MainWindow::MainWindow(AppContext &context)
 {
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(context.texts.appTitle);
+    // Every window of the program shows its picture: dialogs take the
+    // application's, the document windows the main window's.
+    QApplication::setWindowIcon(ProgramIcon::icon());
     resize(1024, 720);
 
     buildCentre();
@@ -296,8 +301,12 @@ void MainWindow::startUp()
     if (session.stepCode)
         state.step = *session.stepCode != 0;
     m_modes->setWebMode(session.webMode);
+    if (session.tabbedView)
+        setTabbedView(true);
 
     m_context.editor = EditorSettings::load(m_context.ini);
+    // Before the first document: the stored names draw with installed families.
+    m_context.editor.useInstalledFonts();
     state.gInTag = false;
     // The date and the name day are the status bar's own (they follow the clock).
     state.marginLeft = state.marginRight = state.marginTop = state.marginBottom = 1440;
@@ -317,13 +326,13 @@ void MainWindow::fillFontCombo()
         return;
     const QStringList fonts = m_context.screenFonts();
     m_cobFontName->addItems(fonts);
-    m_cobFontName->setCurrentIndex(-1);
-    for (int i = 0; i < fonts.size(); ++i) {
-        if (fonts.at(i).contains(QLatin1String("CE"), Qt::CaseSensitive)) {
-            m_cobFontName->setCurrentIndex(i);
-            break;
-        }
-    }
+    // The family new text really draws with; a list without it shows the
+    // first family of a code page ("... CE").
+    int shown = int(fonts.indexOf(FontNames::drawnWith(m_context.editor.fontName)));
+    for (int i = 0; i < fonts.size() && shown < 0; ++i)
+        if (fonts.at(i).contains(QLatin1String("CE"), Qt::CaseSensitive))
+            shown = i;
+    m_cobFontName->setCurrentIndex(shown);
 }
 
 void MainWindow::applyWindowState(int state)
@@ -360,6 +369,7 @@ void MainWindow::writeSession() const
     snapshot.webLang = m_cobWebStandard->currentText();
     snapshot.stepCode = state.step ? 1 : 0;
     snapshot.typeWorks = state.webdoc ? 1 : 0;
+    snapshot.tabbedView = state.tabbedView;
     m_context.paths.ensureWritableFolders();
     snapshot.write(m_context.ini);
 }
@@ -421,7 +431,9 @@ void MainWindow::updateWindowMenu()
     m_windowListActions.clear();
     int number = 1;
     for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
-        auto *action = window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        const auto *doc = qobject_cast<DocWindow *>(sub->widget());
+        const QString caption = doc ? doc->document().caption() : sub->windowTitle();
+        auto *action = window->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
         action->setCheckable(true);
         action->setChecked(sub == m_mdi->currentSubWindow());
         connect(action, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
@@ -450,6 +462,28 @@ void MainWindow::tile(bool stacked)
             sub->setGeometry(leftEdge, 0, area.width() * (i + 1) / n - leftEdge, area.height());
         }
     }
+}
+
+void MainWindow::setTabbedView(bool tabs)
+{
+    m_context.shell.tabbedView = tabs;
+    const QList<DocWindow *> docs = documentWindows();
+    if (tabs) {
+        m_mdi->setViewMode(QMdiArea::TabbedView);
+        m_mdi->setTabsClosable(true);
+        m_mdi->setTabsMovable(true);
+        m_mdi->setDocumentMode(true);
+        for (DocWindow *doc : docs)
+            doc->showChangedMarkInTitle(true);
+    } else if (m_mdi->viewMode() == QMdiArea::TabbedView) {
+        for (DocWindow *doc : docs)
+            doc->showChangedMarkInTitle(false);
+        // Back to windows: each of them fills the area again, one title bar on
+        // from the one before, the active one on top.
+        m_mdi->setViewMode(QMdiArea::SubWindowView);
+        WindowArrangement::cascade(*m_mdi);
+    }
+    m_commands->refresh();
 }
 
 void MainWindow::arrangeIcons()

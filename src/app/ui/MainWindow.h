@@ -106,6 +106,9 @@ public:
     // The HTML tool bar strip: shows the bar of the tab (0 = HTML ... 7 = CSS).
     void showHtmlBar(int index);
 
+    // Shows the documents as tabs of the area, or as windows in it.
+    void setTabbedView(bool tabs);
+
     // Menus of the main window alone, or of an active document.
     void showDocumentMenus(bool documents);
 

@@ -231,12 +231,16 @@ void MainWindow::registerCommands()
     // Windows
     c.add(C::WindowNew, E::Always, [&docs] { docs.docNew(); })
         .menu({M::Window, "mWnew", "Nové okno"});
-    c.add(C::Cascade, E::Always, [this] { WindowArrangement::cascade(*m_mdi); })
+    // Tabs have nothing to arrange.
+    c.add(C::Cascade, E::WindowView, [this] { WindowArrangement::cascade(*m_mdi); })
         .menu({M::Window, "mWcascade", "&Kaskádově"});
-    c.add(C::TileStacked, E::Always, [this] { tile(true); })
+    c.add(C::TileStacked, E::WindowView, [this] { tile(true); })
         .menu({M::Window, "mWpod", "&Pod sebou"});
-    c.add(C::TileSideBySide, E::Always, [this] { tile(false); })
+    c.add(C::TileSideBySide, E::WindowView, [this] { tile(false); })
         .menu({M::Window, "mWvedle", "&Vedle sebe"});
-    c.add(C::ArrangeIcons, E::Always, [this] { arrangeIcons(); })
+    c.add(C::ArrangeIcons, E::WindowView, [this] { arrangeIcons(); })
         .menu({M::Window, "mWicons", "Podle &ikony"});
+    c.add(C::TabView, E::Always, [this] { setTabbedView(!m_context.shell.tabbedView); })
+        .menu({M::Window, "mWtabs", "&Karty", "", true})
+        .checks(K::TabView);
 }

@@ -24,6 +24,7 @@
 #include "StepPanel.h"
 #include "Twips.h"
 #include "UndoHistory.h"
+#include "WindowArrangement.h"
 #include "WebAssistant.h"
 #include "WebCommands.h"
 #include "WebPreview.h"
@@ -175,6 +176,7 @@ void MainWindow::buildCentre()
     m_mdi = new QMdiArea(documentsAndFindings);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    WindowArrangement::followArea(*m_mdi);
     m_picPageCheck = new PageCheckPanel(documentsAndFindings);
     documentsAndFindings->addWidget(m_mdi);
     documentsAndFindings->addWidget(m_picPageCheck);

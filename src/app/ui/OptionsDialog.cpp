@@ -190,6 +190,15 @@ QWidget *OptionsDialog::buildEditorTab()
         m_fontSize->addItem(QLatin1String(size));
     m_fontSize->setValidator(new QIntValidator(1, 1638, m_fontSize));
     form->addRow(QStringLiteral("Velikost písma:"), m_fontSize);
+    // Documents in web mode show their code in this font.
+    m_codeFont = new QComboBox(tab);
+    m_codeFont->setObjectName(QStringLiteral("cobCodeFont"));
+    m_codeFont->setEditable(true);
+    m_codeFont->setInsertPolicy(QComboBox::NoInsert);
+    m_codeFont->setAccessibleName(QStringLiteral("Písmo kódu:"));
+    if (m_screenFonts)
+        m_codeFont->addItems(m_screenFonts());
+    form->addRow(QStringLiteral("Písmo kódu:"), m_codeFont);
     m_preview = new QLabel(QStringLiteral("Text"), tab);
     m_preview->setObjectName(QStringLiteral("lblFont"));
     m_preview->setMinimumHeight(80);
@@ -286,6 +295,10 @@ void OptionsDialog::LoadEditor()
     if (index >= 0)
         m_fontName->setCurrentIndex(index);
     m_fontName->setEditText(name);
+    const QString code = EditorSettings::load(m_ini).codeFontName;
+    if (const int i = m_codeFont->findText(code, Qt::MatchFixedString); i >= 0)
+        m_codeFont->setCurrentIndex(i);
+    m_codeFont->setEditText(code);
     const QString size = readSetting(m_ini, SettingKeys::FontSize);
     // A size the settings file garbled shows as the designed one.
     const std::optional<int> points = OptionsSettings::fontSize(size);
@@ -315,7 +328,8 @@ void OptionsDialog::saveAuthors()
 
 void OptionsDialog::saveEditor()
 {
-    if (!OptionsSettings::writeEditor(m_ini, m_editor, m_fontName->currentText(), m_fontSize->currentText()))
+    if (!OptionsSettings::writeEditor(m_ini, m_editor, m_fontName->currentText(), m_fontSize->currentText(),
+                                      m_codeFont->currentText()))
         settingsNotSaved();
 }
 

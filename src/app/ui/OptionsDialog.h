@@ -78,6 +78,7 @@ private:
     QList<QLineEdit *> m_address;
     QList<QLineEdit *> m_authors; // the five authors, then the copyright
     QComboBox *m_fontName = nullptr;
+    QComboBox *m_codeFont = nullptr;
     QComboBox *m_fontSize = nullptr;
     QLabel *m_preview = nullptr;
     std::array<QColor, 9> m_colors{};

@@ -56,4 +56,19 @@ QRect next(const QRect &area, const QRect *previous, int step)
     return QRect(topLeft, size);
 }
 
+QRect follow(const QRect &window, const QRect &oldArea, const QRect &newArea)
+{
+    if (oldArea.isEmpty() || newArea.isEmpty())
+        return window;
+    QRect moved = window;
+    if (window.right() == oldArea.right())
+        moved.setRight(newArea.right());
+    if (window.bottom() == oldArea.bottom())
+        moved.setBottom(newArea.bottom());
+    const bool shrank = moved.width() < window.width() || moved.height() < window.height();
+    const bool tooSmall = moved.width() < newArea.width() / kMinimumShare
+                          || moved.height() < newArea.height() / kMinimumShare;
+    return shrank && tooSmall ? window : moved;
+}
+
 } // namespace WindowPlacement

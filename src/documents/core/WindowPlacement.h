@@ -20,4 +20,10 @@ QList<QRect> cascade(const QRect &area, int count, int step);
 // it would leave the area. Always inside the area and never on top of `previous`.
 QRect next(const QRect &area, const QRect *previous, int step);
 
+// A window after the area changed size: an edge that reached the old area's
+// right or bottom edge reaches the new one, so a window that filled the area
+// (or a cascade down to its corner) still does. Other windows stay as they are,
+// and so does one the change would make smaller than the minimum share.
+QRect follow(const QRect &window, const QRect &oldArea, const QRect &newArea);
+
 } // namespace WindowPlacement

@@ -26,19 +26,56 @@ DocWindow::DocWindow(Document &document, QWidget *parent)
     setFocusProxy(m_text);
     showCaption();
     connect(&document, &Document::pathChanged, this, &DocWindow::showCaption);
+    connect(&document, &Document::changedMarkChanged, this, &DocWindow::showCaption);
 }
 
 void DocWindow::showCaption()
 {
     const QString caption = m_document.caption();
     setWindowTitle(caption);
-    if (QMdiSubWindow *sub = subWindow())
+    QMdiSubWindow *sub = subWindow();
+    if (!sub)
+        return;
+    if (!m_changedMarkInTitle) {
         sub->setWindowTitle(caption);
+        return;
+    }
+    // "[*]" is where the tab shows the changed mark; one in the name itself
+    // is doubled so it stays as it is.
+    QString title = caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    sub->setWindowTitle(title + QLatin1String("[*]"));
+    sub->setWindowModified(m_document.isChanged());
+}
+
+void DocWindow::showChangedMarkInTitle(bool show)
+{
+    m_changedMarkInTitle = show;
+    showCaption();
+}
+
+void DocWindow::setModeFonts(const QFont &text, const QFont &code)
+{
+    m_modeFonts = std::pair{text, code};
 }
 
 void DocWindow::setTextMode(bool textMode)
 {
+    // The font changes while the cheap plain layout is in place: after the
+    // switch to web mode, before the switch to text mode. The rich layout then
+    // lays the text out once, in the font it will show in.
+    const auto useModeFont = [this, textMode] {
+        if (!m_modeFonts)
+            return;
+        const QFont &font = textMode ? m_modeFonts->first : m_modeFonts->second;
+        if (m_text->defaultFont() != font)
+            m_text->setDefaultFont(font);
+    };
+    if (textMode)
+        useModeFont();
     m_text->setViewKind(textMode ? RichTextBox::View::Rich : RichTextBox::View::Plain);
+    if (!textMode)
+        useModeFont();
     m_rulerVisible = textMode;
     m_ruler->setVisible(textMode);
     docLayout();

@@ -5,9 +5,12 @@
 #include "RichTextBox.h"
 #include "UndoHistory.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QMdiSubWindow;
 class Ruler;
@@ -34,6 +37,9 @@ public:
     // Text mode shows the ruler and edits with the rich view; web mode hides it
     // and edits with the plain-text view.
     void setTextMode(bool textMode);
+    // The fonts the text shows in, in text mode and in web mode; the mode
+    // switch picks one. Neither is content: it never marks the document changed.
+    void setModeFonts(const QFont &text, const QFont &code);
     bool rulerVisible() const { return m_rulerVisible; }
 
     // Editing shows the text, preview the page, split both (text above).
@@ -49,17 +55,24 @@ public:
     void docLayout();
 
     QMdiSubWindow *subWindow() const;
+    // The caption in the window's frame or tab.
+    void showCaption();
+    // A tab shows the changed mark after the caption. A window's frame does
+    // not: maximised, its title joins the main window's, which names the
+    // document already.
+    void showChangedMarkInTitle(bool show);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showCaption();
 
     Document &m_document;
     RichTextBox *m_text = nullptr;
     Ruler *m_ruler = nullptr;
     std::unique_ptr<PageView> m_page; // its widget is our child
     bool m_rulerVisible = true;
+    bool m_changedMarkInTitle = false;
+    std::optional<std::pair<QFont, QFont>> m_modeFonts; // text, code
     View m_view = View::Editing;
 };

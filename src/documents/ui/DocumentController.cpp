@@ -283,9 +283,7 @@ DocWindow *DocumentController::docNew()
         m_user.paths.ensureWritableFolders();
         dWebNew();
     }
-    QFont font(m_editor.fontName);
-    font.setPointSizeF(m_editor.fontSize);
-    doc->rtbText()->setDefaultFont(font);
+    doc->setModeFonts(m_editor.textFont(), m_editor.codeFont());
     doc->rtbText()->setSelColor(Qt::black);
     doc->setTextMode(!state.webdoc);
 
@@ -294,7 +292,9 @@ DocWindow *DocumentController::docNew()
     QMdiSubWindow *sub = m_area.addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("frmDocFrame"));
-    sub->setWindowTitle(doc->document().caption());
+    // A frame without a picture of its own would show the toolkit's logo.
+    sub->setWindowIcon(m_area.window()->windowIcon());
+    doc->showChangedMarkInTitle(m_area.viewMode() == QMdiArea::TabbedView);
     sub->installEventFilter(this);
     // The frame's own menu would claim Ctrl+W and Ctrl+F4, which are the
     // document's Close and Exit.
@@ -305,7 +305,11 @@ DocWindow *DocumentController::docNew()
     const int stateNumber = SettingValue::toInteger<int>(readSetting(m_ini, SettingKeys::DocWindowState)).value_or(0);
     // A normal window takes the free area, the next ones follow it one title bar on.
     WindowArrangement::placeNew(m_area, *sub, previous);
-    if (stateNumber == 2)
+    // Tabs are neither minimised nor maximised: the tab view shows each whole.
+    const bool tabs = m_area.viewMode() == QMdiArea::TabbedView;
+    if (tabs)
+        sub->show();
+    else if (stateNumber == 2)
         sub->showMaximized();
     else if (stateNumber == 1)
         sub->showMinimized();

@@ -4,11 +4,41 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace WindowArrangement {
+
+namespace {
+
+// Watches the area's viewport, the free part the windows live in.
+class AreaFollower : public QObject
+{
+public:
+    explicit AreaFollower(QMdiArea &area) : QObject(&area), m_area(area) { area.viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && watched == m_area.viewport()
+            && m_area.viewMode() == QMdiArea::SubWindowView) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            const QRect before(QPoint(0, 0), resize->oldSize());
+            const QRect now(QPoint(0, 0), resize->size());
+            for (QMdiSubWindow *sub : m_area.subWindowList())
+                if (!sub->isMinimized() && !sub->isMaximized())
+                    sub->setGeometry(WindowPlacement::follow(sub->geometry(), before, now));
+        }
+        return false;
+    }
+
+private:
+    QMdiArea &m_area;
+};
+
+} // namespace
 
 int titleBarStep(const QMdiArea &area)
 {
@@ -43,6 +73,11 @@ void placeNew(QMdiArea &area, QMdiSubWindow &window, const QMdiSubWindow *previo
         follow = &before;
     }
     window.setGeometry(WindowPlacement::next(free, follow, titleBarStep(area)));
+}
+
+void followArea(QMdiArea &area)
+{
+    new AreaFollower(area);
 }
 
 } // namespace WindowArrangement

@@ -17,4 +17,8 @@ void cascade(QMdiArea &area);
 // first, else one title bar on from `previous`, inside the area.
 void placeNew(QMdiArea &area, QMdiSubWindow &window, const QMdiSubWindow *previous);
 
+// From now on, when the area changes size (the main window is resized or
+// maximised), the windows that reached its right or bottom edge follow it.
+void followArea(QMdiArea &area);
+
 } // namespace WindowArrangement
