@@ -34,6 +34,10 @@ inline constexpr SettingKey TypeWorks{"Application", "TypeWorks", "0"};
 inline constexpr SettingKey FontName{"Editor", "FontName", "Arial CE"};
 inline constexpr SettingKey FontSize{"Editor", "FontSize", "10"};
 inline constexpr SettingKey DocWindowState{"Editor", "WindowState", "0"};
+// Inserted markup with its element and attribute names in lower case.
+inline constexpr SettingKey LowerCaseTags{"Editor", "LowerCaseTags", "False"};
+// The preview of a web document follows the typing.
+inline constexpr SettingKey LivePreview{"Editor", "LivePreview", "True"};
 inline constexpr SettingKey SpellCheck{"Spell", "Check", "True"};
 inline constexpr SettingKey SpellLanguage{"Spell", "Language", "cs_CZ"};
 inline constexpr SettingKey Copyright{"Copy", "Copyright", "\u00a9"};
@@ -101,6 +105,8 @@ struct EditorSettings
     QString fontName = QStringLiteral("Arial CE");
     double fontSize = 10;
     std::array<QColor, 9> colors{};
+    bool lowerCaseTags = false;
+    bool livePreview = true;
 
     QColor color(ColorCode code) const { return colors[size_t(code)]; }
 

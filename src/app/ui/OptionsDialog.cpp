@@ -5,6 +5,7 @@
 #include "TagDialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -230,6 +231,16 @@ QWidget *OptionsDialog::buildColorTab()
         m_samples[size_t(i)] = sample;
         m_swatches[size_t(i)] = swatch;
     }
+    // How web code is written and previewed, kept with its colours.
+    const auto check = [&](const char *name, const char *caption) {
+        auto *box = new QCheckBox(QString::fromUtf8(caption), tab);
+        box->setObjectName(QLatin1String(name));
+        box->setAccessibleName(box->text().remove(QLatin1Char('&')));
+        column->addWidget(box);
+        return box;
+    };
+    m_lowerCaseTags = check("chkLowerCaseTags", "Psát značky &malými písmeny");
+    m_livePreview = check("chkLivePreview", "Náhled &sleduje psaní");
     addTabButtons(tab, "cmbColorOk", "cmbColorUpdate", &OptionsDialog::saveColorCode, &OptionsDialog::LoadColorCode);
     return tab;
 }
@@ -291,6 +302,8 @@ void OptionsDialog::LoadColorCode()
     const EditorSettings stored = EditorSettings::load(m_context.ini);
     for (size_t i = 0; i < m_colors.size(); ++i)
         showColor(int(i), stored.colors[i]);
+    m_lowerCaseTags->setChecked(stored.lowerCaseTags);
+    m_livePreview->setChecked(stored.livePreview);
 }
 
 void OptionsDialog::saveAddress()
@@ -313,7 +326,11 @@ void OptionsDialog::saveEditor()
 
 void OptionsDialog::saveColorCode()
 {
-    if (!OptionsSettings::writeColors(m_context.ini, m_context.editor, m_colors))
+    bool ok = OptionsSettings::writeColors(m_context.ini, m_context.editor, m_colors);
+    ok = OptionsSettings::writeWebWriting(m_context.ini, m_context.editor, m_lowerCaseTags->isChecked(),
+                                          m_livePreview->isChecked())
+         && ok;
+    if (!ok)
         settingsNotSaved();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -73,6 +74,8 @@ private:
     std::array<QColor, 9> m_colors{};
     std::array<QLabel *, 9> m_samples{};
     std::array<QLabel *, 9> m_swatches{};
+    QCheckBox *m_lowerCaseTags = nullptr;
+    QCheckBox *m_livePreview = nullptr;
     QButtonGroup *m_linkOptions = nullptr;
     QPlainTextEdit *m_links = nullptr;
     QString m_linkFile;
