@@ -94,8 +94,14 @@ protected:
 // How long the page may take to tell where it is scrolled to before a new
 // text goes in anyway; a page whose script never ends never answers.
 constexpr int kScrollAnswerMs = 1000;
-// How long a text may take to load before a newer one goes in regardless.
+// How long a text may take to load before the page is asked whether it still
+// answers, with a newer text waiting.
 constexpr int kLoadMs = 3000;
+// How long a page that is loading may leave that question unanswered, on top
+// of kScrollAnswerMs, per million characters of its text: reading a big page
+// keeps the page as busy as a script that never ends, and only the latter is
+// ended.
+constexpr qint64 kBusyMsPerMillion = 5000;
 
 class WebEnginePageView : public PageView
 {
@@ -152,7 +158,6 @@ public:
                 probe();
         });
         m_probeWait.setSingleShot(true);
-        m_probeWait.setInterval(kScrollAnswerMs);
         QObject::connect(&m_probeWait, &QTimer::timeout, m_view, [this] {
             if (m_state == State::Ending) {
                 loadAnyway(); // the end of the process was not reported
@@ -165,7 +170,7 @@ public:
             const qint64 pid = m_view->page()->renderProcessPid();
             if (pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0) {
                 m_state = State::Ending; // the next text goes in once the process has gone
-                m_probeWait.start();
+                m_probeWait.start(kScrollAnswerMs);
             } else {
                 loadAnyway();
             }
@@ -252,7 +257,7 @@ private:
     void probe()
     {
         m_state = State::Probing;
-        m_probeWait.start();
+        m_probeWait.start(int(kScrollAnswerMs + kBusyMsPerMillion * m_loadingSize / 1000000));
         std::weak_ptr<int> alive = m_alive;
         m_view->page()->runJavaScript(QStringLiteral("0"), [this, alive](const QVariant &) {
             if (alive.expired() || m_state != State::Probing)
@@ -278,6 +283,7 @@ private:
         m_loadWait.start();
         m_hasNext = false;
         m_held = true;
+        m_loadingSize = m_next.size();
         m_textUrl = MemoryPages::instance().hold(m_id, m_nextPath, m_next);
         m_next.clear();
         // The same address again: the engine takes it as a reload of the
@@ -316,6 +322,7 @@ private:
     QTimer m_loadWait;
     QTimer m_probeWait;
     bool m_held = false; // the memory pages hold a text of this view
+    qsizetype m_loadingSize = 0; // characters of the text loading last
     std::shared_ptr<int> m_alive = std::make_shared<int>(0); // answers that come after the view are dropped
 };
 
