@@ -163,7 +163,8 @@ void WebPreview::dWebRefresh(DocWindow *doc)
     if (!doc->pageView())
         return;
     // A page that follows the typing shows the text as it is now.
-    if (followsTyping(doc) && doc->pageView()->url().scheme() != QLatin1String("file"))
+    const QUrl shown = doc->pageView()->url();
+    if (followsTyping(doc) && !shown.isLocalFile() && shown.path() == livePath(doc))
         showLive(doc);
     else
         doc->pageView()->reload();
