@@ -30,7 +30,7 @@ public:
             const QChar c = text.at(i);
             switch (m_where) {
             case Where::Special:
-                if (text.mid(i).startsWith(m_specialEnd)) {
+                if (QStringView(text).mid(i).startsWith(m_specialEnd)) {
                     i += m_specialEnd.size() - 1;
                     m_where = Where::Text;
                 }
