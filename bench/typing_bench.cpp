@@ -7,6 +7,10 @@
 // --spell checks spelling while typing (Czech): the dictionary is read before
 // typing starts, and each character's time includes checking the part on show
 // (every keystroke, not only after the short pause that the program waits for).
+// --live on|off shows the document in split view first, with the preview
+// following the typing or not, and pauses 400 ms (not counted) after every
+// 20 characters, so the live preview refreshes while the typing goes on; the
+// RESULT line counts the pages it loaded.
 // --no-journal turns the recovery journal off; with it on (the default) the
 // RESULT line also gives the time and size of one journal write of the file.
 //
@@ -28,6 +32,7 @@
 #include "SpellChecker.h"
 #include "SpellCommands.h"
 #include "SpellMarker.h"
+#include "WebPreview.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
@@ -50,6 +55,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // The test file's extension: "html" opens in web mode, "txt" in text mode.
@@ -57,6 +64,8 @@ QString g_extension = QStringLiteral("html");
 bool g_journal = true;
 // Spell checking while typing: off unless --spell asks for it.
 bool g_spell = false;
+// Split view with the live preview on (1) or off (0); -1: no preview at all.
+int g_live = -1;
 
 // ---------------------------------------------------------------- seams
 
@@ -287,6 +296,9 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
 {
     QElapsedTimer clock;
     clock.start();
+    // The web engine refuses to start as root with its sandbox on.
+    if (g_live >= 0 && geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorna"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kalvi Text Editor"));
@@ -322,6 +334,10 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
     context.recovery = g_journal;
     if (!g_spell)
         context.spellDictionaries.clear();
+    if (g_live >= 0) {
+        context.previewModules = {QCoreApplication::applicationDirPath() + QStringLiteral("/../src/vorna_preview.so")};
+        context.editor.livePreview = g_live == 1;
+    }
     context.screenFonts = screenFontFamilies;
 
     // Start: construct, startUp, show, first paint.
@@ -385,6 +401,23 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
         marker->refreshNow();
         spellWords = marker->lastChecked();
     }
+    int pageLoads = 0;
+    if (g_live >= 0) {
+        if (!QTest::qWaitFor([&] {
+                if (!doc->pageView())
+                    window.preview().dWebScreenHalf(doc);
+                return doc->pageView() != nullptr;
+            }, 1000)) {
+            std::fprintf(stderr, "typing_bench: no preview module\n");
+            return 1;
+        }
+        doc->pageView()->onLoadFinished = [&](bool) { ++pageLoads; };
+        if (!QTest::qWaitFor([&] { return pageLoads > 0; }, 120000))
+            std::fprintf(stderr, "typing_bench: the first page did not load\n");
+        pageLoads = 0;
+        view->setFocus();
+        drain();
+    }
     const QString typed = typingText(chars);
     std::vector<double> perChar;
     std::vector<double> enterTimes;
@@ -405,6 +438,8 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
         perChar.push_back(ms(clock.nsecsElapsed()));
         if (c == u'\r')
             enterTimes.push_back(perChar.back());
+        if (g_live >= 0 && perChar.size() % 20 == 0)
+            QTest::qWait(400);
         if (dump)
             std::fprintf(dump, "%d %.3f\n", c.unicode(), perChar.back());
     }
@@ -431,14 +466,15 @@ int runOne(int argc, char *argv[], double sizeMb, int chars, int docState, bool 
                 "open_call_ms=%.1f open_ms=%.1f rss_open_kb=%ld hwm_open_kb=%ld view_px=%dx%d title_names_file=%d "
                 "chars=%d inserted=%d type_total_ms=%.1f type_mean_ms=%.3f type_median_ms=%.3f type_p95_ms=%.3f "
                 "type_max_ms=%.3f enter_mean_ms=%.3f paints=%d hwm_end_kb=%ld rss_end_kb=%ld drained=%d journal=%d "
-                "journal_write_ms=%.1f journal_bytes=%lld spell=%d spell_words=%d marks=%d spell_check_median_ms=%.3f spell_check_p95_ms=%.3f\n",
+                "journal_write_ms=%.1f journal_bytes=%lld spell=%d spell_words=%d marks=%d spell_check_median_ms=%.3f spell_check_p95_ms=%.3f "
+                "live=%d page_loads=%d\n",
                 sizeMb, qlonglong(QFileInfo(file).size()), lines,
                 text->shownKind() == RichTextBox::View::Plain ? "plain" : "rich", ms(appNs), ms(startNs), rssIdle,
                 ms(openCallNs), ms(openNs), rssOpen, hwmOpen, viewWidth, viewHeight, titleNamesFile ? 1 : 0,
                 int(typed.size()), added, ms(typingNs), st.mean, st.median, st.p95, st.max, enter.mean,
                 painted.paints, statusKb("VmHWM"), statusKb("VmRSS"), quiet ? 1 : 0, g_journal ? 1 : 0, journalMs,
                 qlonglong(journalBytes), g_spell ? 1 : 0, spellWords, marker ? int(marker->marked().size()) : 0,
-                statsOf(spellTimes).median, statsOf(spellTimes).p95);
+                statsOf(spellTimes).median, statsOf(spellTimes).p95, g_live, pageLoads);
     std::fflush(stdout);
     if (added != typed.size())
         std::fprintf(stderr, "typing_bench: typed %d characters but %d went in\n", int(typed.size()), added);
@@ -480,6 +516,8 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars, int doc
             args << QStringLiteral("--no-journal");
         if (g_spell)
             args << QStringLiteral("--spell");
+        if (g_live >= 0)
+            args << QStringLiteral("--live") << QLatin1String(g_live ? "on" : "off");
         child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             std::fprintf(stderr, "typing_bench: the %g MB run failed (exit %d)\n", size, child.exitCode());
@@ -518,6 +556,7 @@ int drive(int argc, char *argv[], const QList<double> &sizes, int chars, int doc
     row("typing mean ms/char", "type_mean_ms");
     row("typing median ms/char", "type_median_ms");
     row("typing p95 ms/char", "type_p95_ms");
+    row("live preview pages", "page_loads");
     row("typing max ms/char", "type_max_ms");
     row("  of which Enter, mean ms", "enter_mean_ms");
     row("peak RSS at end MB", "hwm_end_kb", true);
@@ -556,6 +595,8 @@ int main(int argc, char *argv[])
             g_journal = false;
         else if (!std::strcmp(argv[i], "--spell"))
             g_spell = true;
+        else if (!std::strcmp(argv[i], "--live") && hasValue)
+            g_live = std::strcmp(argv[++i], "on") == 0 ? 1 : 0;
         else if (!std::strcmp(argv[i], "--doc-state") && hasValue)
             docState = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--sizes") && hasValue) {
@@ -570,6 +611,7 @@ int main(int argc, char *argv[])
                         "             -1 leaves the settings file alone\n"
                         "--no-wrap:   what-if, the plain view without line wrapping\n"
                         "--spell:     check spelling while typing (Czech), refreshed after every character\n"
+                        "--live on|off: split view, the preview following the typing or not\n"
                         "       %s --emit-html PATH [--size-mb N]   (writes the test page, nothing else)\n",
                         argv[0], argv[0], argv[0]);
             return 0;

@@ -77,4 +77,13 @@ bool writeColors(const IniFile &ini, EditorSettings &editor, const std::array<QC
     return ok;
 }
 
+bool writeWebWriting(const IniFile &ini, EditorSettings &editor, bool lowerCaseTags, bool livePreview)
+{
+    bool ok = writeSetting(ini, SettingKeys::LowerCaseTags, SettingValue::fromBool(lowerCaseTags));
+    ok = writeSetting(ini, SettingKeys::LivePreview, SettingValue::fromBool(livePreview)) && ok;
+    editor.lowerCaseTags = lowerCaseTags;
+    editor.livePreview = livePreview;
+    return ok;
+}
+
 } // namespace OptionsSettings

@@ -36,4 +36,8 @@ bool writeEditor(const IniFile &ini, EditorSettings &editor, const QString &font
 // The colour tab: all nine colours, written and used by the next code at once.
 bool writeColors(const IniFile &ini, EditorSettings &editor, const std::array<QColor, 9> &colors);
 
+// The web-writing switches of the same tab: lower-case markup and the preview
+// that follows typing; used at once.
+bool writeWebWriting(const IniFile &ini, EditorSettings &editor, bool lowerCaseTags, bool livePreview);
+
 } // namespace OptionsSettings

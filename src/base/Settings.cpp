@@ -78,6 +78,8 @@ EditorSettings EditorSettings::load(const IniFile &ini)
             number = SettingValue::toInteger<qint64>(QString::fromLatin1(key.defaultValue));
         s.colors[i] = SettingValue::colorFromNumber(*number);
     }
+    s.lowerCaseTags = SettingValue::toBool(readSetting(ini, SettingKeys::LowerCaseTags)).value_or(false);
+    s.livePreview = SettingValue::toBool(readSetting(ini, SettingKeys::LivePreview)).value_or(true);
     return s;
 }
 

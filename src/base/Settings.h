@@ -38,6 +38,10 @@ inline constexpr SettingKey FontSize{"Editor", "FontSize", "10"};
 // The font of documents in web mode: code reads best in a monospace font.
 inline constexpr SettingKey CodeFontName{"Editor", "CodeFontName", "DejaVu Sans Mono"};
 inline constexpr SettingKey DocWindowState{"Editor", "WindowState", "0"};
+// Inserted markup with its element and attribute names in lower case.
+inline constexpr SettingKey LowerCaseTags{"Editor", "LowerCaseTags", "False"};
+// The preview of a web document follows the typing.
+inline constexpr SettingKey LivePreview{"Editor", "LivePreview", "True"};
 inline constexpr SettingKey SpellCheck{"Spell", "Check", "True"};
 inline constexpr SettingKey SpellLanguage{"Spell", "Language", "cs_CZ"};
 inline constexpr SettingKey Copyright{"Copy", "Copyright", "\u00a9"};
@@ -106,6 +110,8 @@ struct EditorSettings
     QString codeFontName = QStringLiteral("DejaVu Sans Mono");
     double fontSize = 10;
     std::array<QColor, 9> colors{};
+    bool lowerCaseTags = false;
+    bool livePreview = true;
 
     QColor color(ColorCode code) const { return colors[size_t(code)]; }
 

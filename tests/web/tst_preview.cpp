@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +26,25 @@ namespace {
 bool webEngineLoaded()
 {
     return libraryMapped("libQt6WebEngineCore");
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Waits in a real event loop (the web engine's messages need it) until the
+// page's title is `title`.
+bool titleBecomes(DocWindow *doc, const QString &title, int ms = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (doc->pageView()->title() != title && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return doc->pageView()->title() == title;
 }
 
 } // namespace
@@ -156,6 +177,101 @@ private slots:
         w.mdiArea()->setActiveSubWindow(first->subWindow());
         QCOMPARE(first->view(), DocWindow::View::Editing);
         QVERIFY(pressed(w, "edit"));
+    }
+
+    // In split view the page follows the typing from the text in memory: the
+    // file keeps its bytes, nothing is written beside it, and relative
+    // addresses still come from the document's folder.
+    void livePreviewShowsTheTextInMemory()
+    {
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        MainWindow &w = *f.window;
+        const QString path = f.writeFile("page.htm", "<TITLE>one</TITLE>");
+        f.writeFile("t.js", "document.title += ' + skript';");
+        QVERIFY(w.documents().docOpen(path));
+        DocWindow *doc = w.activeDocument();
+        QCOMPARE(loadedTitle(doc, [&] { w.button(w.tobPanLeft(), "screenhalf")->trigger(); }), QStringLiteral("one"));
+        const QStringList files = filesIn(f.dir.path());
+        auto *pause = doc->findChild<QTimer *>(QStringLiteral("livePreviewTimer"));
+        QVERIFY(pause && !pause->isActive());
+
+        QTest::keyClick(doc->rtbText()->view(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(doc->rtbText()->view(), "<SCRIPT SRC=\"t.js\"></SCRIPT>");
+        QVERIFY(pause->isActive());
+        QCOMPARE(loadedTitle(doc, [] {}), QStringLiteral("one + skript"));
+        QCOMPARE(f.readFile("page.htm"), QByteArray("<TITLE>one</TITLE>"));
+        QVERIFY(doc->document().isChanged());
+        QCOMPARE(filesIn(f.dir.path()), files);
+        QCOMPARE(doc->pageView()->url().path(), path);
+
+        // A never-saved document follows too, from the folder of the preview page.
+        DocWindow *fresh = w.documents().docNew();
+        QCOMPARE(fresh->view(), DocWindow::View::Split);
+        f.writeFile("t.js", "document.title = 'nový ' + document.title;");
+        const QByteArray tempPage = f.readFile("temp.htm");
+        fresh->rtbText()->setText(QStringLiteral("<TITLE>dokument</TITLE><SCRIPT SRC=\"t.js\"></SCRIPT>"));
+        QVERIFY2(titleBecomes(fresh, QStringLiteral("nový dokument")), qPrintable(fresh->pageView()->title()));
+        QCOMPARE(f.readFile("temp.htm"), tempPage);
+        QVERIFY(fresh->document().isUntitled());
+
+        // Off: the text changes, the page stays.
+        f.context->editor.livePreview = false;
+        fresh->rtbText()->setText(QStringLiteral("<TITLE>jiný</TITLE>"));
+        QVERIFY(!fresh->findChild<QTimer *>(QStringLiteral("livePreviewTimer"))->isActive());
+    }
+
+    // The page keeps its place while the text changes, also when the first
+    // change follows the written page.
+    void livePreviewKeepsTheScrollPosition()
+    {
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        MainWindow &w = *f.window;
+        const QByteArray tall = "<DIV STYLE=\"height: 5000px\">x</DIV>";
+        const QString path = f.writeFile("page.htm", "<BODY ONLOAD=\"scrollTo(0, 700)\">" + tall);
+        QVERIFY(w.documents().docOpen(path));
+        DocWindow *doc = w.activeDocument();
+        doc->subWindow()->resize(600, 500);
+        QCOMPARE(loadedTitle(doc, [&] { w.button(w.tobPanLeft(), "screenhalf")->trigger(); }), QStringLiteral("page.htm"));
+        const auto version = [&](const char *name) {
+            doc->rtbText()->setText(QStringLiteral("<SCRIPT>onscroll = function () { document.title = '%1 ' + Math.round(scrollY); };"
+                                                   "</SCRIPT>")
+                                        .arg(QLatin1String(name))
+                                    + QString::fromLatin1(tall));
+        };
+        version("v1");
+        QVERIFY2(titleBecomes(doc, QStringLiteral("v1 700")), qPrintable(doc->pageView()->title()));
+        version("v2");
+        QVERIFY2(titleBecomes(doc, QStringLiteral("v2 700")), qPrintable(doc->pageView()->title()));
+    }
+
+    // A page that opens windows and never ends its script stays inside its
+    // own process: no window appears, the editor keeps taking keys, and the
+    // next text replaces it. Windows closed or left while a refresh waits are
+    // no trouble.
+    void livePreviewContainsPagesAndSurvivesClosing()
+    {
+        ShellFixture f("[Application]\nTypeWorks=1\n");
+        MainWindow &w = *f.window;
+        QApplication::setActiveWindow(&w);
+        DocWindow *doc = w.documents().docNew();
+        QCOMPARE(loadedTitle(doc, [&] { w.button(w.tobPanLeft(), "screenhalf")->trigger(); }), QStringLiteral("temp.htm"));
+        const int windows = QApplication::topLevelWidgets().size();
+        doc->rtbText()->setText(QStringLiteral("<TITLE>smyčka</TITLE><SCRIPT>window.open('about:blank'); "
+                                               "window.open('t.htm', '_blank'); while (true) {}</SCRIPT>"));
+        QVERIFY(titleBecomes(doc, QStringLiteral("smyčka")));
+        QTest::keyClick(doc->rtbText()->view(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(doc->rtbText()->view(), QStringLiteral("<TITLE>zpet</TITLE>"));
+        QCOMPARE(doc->document().text(), QStringLiteral("<TITLE>zpet</TITLE>"));
+        QVERIFY2(titleBecomes(doc, QStringLiteral("zpet")), qPrintable(doc->pageView()->title()));
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+
+        // A refresh pending for a window that is left, and for one that is closed.
+        doc->rtbText()->setText(QStringLiteral("<TITLE>a</TITLE>"));
+        DocWindow *other = w.documents().docNew();
+        other->rtbText()->setText(QStringLiteral("<TITLE>b</TITLE>"));
+        f.prompts.answers.enqueue(Prompts::Answer::No);
+        QVERIFY(w.documents().closeDocument(other));
+        QVERIFY(titleBecomes(doc, QStringLiteral("a")));
     }
 
     void compressionRewritesInOneStep()

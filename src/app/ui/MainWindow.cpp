@@ -104,7 +104,7 @@ void MainWindow::makeControllers()
     m_format = new FormatCommands(*m_active, c.format, c.shell, c.editor, c.prompts, *m_commands, *m_layer, *m_tobFormat,
                                   this);
     m_format->setListDialog([this] { m_web->dialogs().open(QStringLiteral("frmBullets")); });
-    m_preview = new WebPreview(*m_active, c.shell, user, c.previewModules, *m_documents, this);
+    m_preview = new WebPreview(*m_active, c.shell, c.editor, user, c.previewModules, *m_documents, this);
     m_print = new PrintCommands(*m_active, c.shell, user, *m_commands, this);
     m_pictures = new PictureCommands(*m_active, c.shell, user, *m_commands, *m_layer, this);
     m_spell = new SpellCommands(*m_active, c.shell, user, c.ini, c.spellDictionaries, *m_commands, *m_modes, this);

@@ -9,6 +9,7 @@
 #include "Texts.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -247,6 +248,16 @@ QWidget *OptionsDialog::buildColorTab()
         m_samples[size_t(i)] = sample;
         m_swatches[size_t(i)] = swatch;
     }
+    // How web code is written and previewed, kept with its colours.
+    const auto check = [&](const char *name, const char *caption) {
+        auto *box = new QCheckBox(QString::fromUtf8(caption), tab);
+        box->setObjectName(QLatin1String(name));
+        box->setAccessibleName(box->text().remove(QLatin1Char('&')));
+        column->addWidget(box);
+        return box;
+    };
+    m_lowerCaseTags = check("chkLowerCaseTags", "Psát značky &malými písmeny");
+    m_livePreview = check("chkLivePreview", "Náhled &sleduje psaní");
     addTabButtons(tab, "cmbColorOk", "cmbColorUpdate", &OptionsDialog::saveColorCode, &OptionsDialog::LoadColorCode);
     return tab;
 }
@@ -312,6 +323,8 @@ void OptionsDialog::LoadColorCode()
     const EditorSettings stored = EditorSettings::load(m_ini);
     for (size_t i = 0; i < m_colors.size(); ++i)
         showColor(int(i), stored.colors[i]);
+    m_lowerCaseTags->setChecked(stored.lowerCaseTags);
+    m_livePreview->setChecked(stored.livePreview);
 }
 
 void OptionsDialog::saveAddress()
@@ -335,7 +348,11 @@ void OptionsDialog::saveEditor()
 
 void OptionsDialog::saveColorCode()
 {
-    if (!OptionsSettings::writeColors(m_ini, m_editor, m_colors))
+    bool ok = OptionsSettings::writeColors(m_ini, m_editor, m_colors);
+    ok = OptionsSettings::writeWebWriting(m_ini, m_editor, m_lowerCaseTags->isChecked(),
+                                          m_livePreview->isChecked())
+         && ok;
+    if (!ok)
         settingsNotSaved();
 }
 

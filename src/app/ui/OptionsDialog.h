@@ -12,6 +12,7 @@
 
 class IniFile;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -84,6 +85,8 @@ private:
     std::array<QColor, 9> m_colors{};
     std::array<QLabel *, 9> m_samples{};
     std::array<QLabel *, 9> m_swatches{};
+    QCheckBox *m_lowerCaseTags = nullptr;
+    QCheckBox *m_livePreview = nullptr;
     QButtonGroup *m_linkOptions = nullptr;
     QPlainTextEdit *m_links = nullptr;
     QString m_linkFile;

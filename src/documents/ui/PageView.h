@@ -18,6 +18,12 @@ public:
     // The view's widget; its parent widget owns it.
     virtual QWidget *widget() = 0;
     virtual void navigate(const QString &path) = 0;
+    // Shows a page held in memory as though it were the file at `path`: its
+    // relative links, pictures and style sheets come from that file's folder,
+    // and nothing is written anywhere. The scroll position stays where it
+    // was. Returns at once; a page given while the last one is still on its
+    // way replaces it, so only the newest is shown.
+    virtual void showText(const QString &html, const QString &path) = 0;
     virtual void reload() = 0;
     virtual void back() = 0;
     virtual QString title() const = 0;

@@ -2,6 +2,7 @@
 
 #include "CodeStyle.h"
 #include "ElementWriter.h"
+#include "MarkupCase.h"
 #include "Settings.h"
 #include "TextSink.h"
 
@@ -23,10 +24,16 @@ Run boldBlack(const QString &text)
 }
 
 // An attribute with its quoted value: " NAME=" and "\"value\"".
-QList<Run> attribute(const QString &name, const QString &value, const EditorSettings &colors)
+QList<Piece> attribute(const QString &name, const QString &value)
 {
-    return {run(PieceStyle::Attribute, QLatin1Char(' ') + name + QLatin1Char('='), colors),
-            run(PieceStyle::Value, ElementWriter::quoted(value), colors)};
+    return {{PieceStyle::Attribute, QLatin1Char(' ') + name + QLatin1Char('=')},
+            {PieceStyle::Value, ElementWriter::quoted(value)}};
+}
+
+// Markup pieces in their looks, their names spelt as the settings want.
+QList<Run> markup(const QList<Piece> &pieces, const EditorSettings &colors)
+{
+    return runs(MarkupCase::written(pieces, colors), colors);
 }
 
 } // namespace
@@ -73,25 +80,25 @@ void addDeclarations(TextSink &box, const QList<CssDeclaration> &declarations, b
 
 void asStyle(TextSink &document, const QString &boxText, bool colorcode, const EditorSettings &colors)
 {
-    write(document, attribute(QStringLiteral("STYLE"), CssDeclarations::oneLine(boxText), colors), colorcode);
+    write(document, markup(attribute(QStringLiteral("STYLE"), CssDeclarations::oneLine(boxText)), colors), colorcode);
 }
 
 void asClass(TextSink &document, const Rule &rule, bool colorcode, const EditorSettings &colors,
              const QString &msgStyleInHead)
 {
     TextSink::Step step(document);
-    write(document, attribute(QStringLiteral("CLASS"), rule.className, colors), colorcode);
+    write(document, markup(attribute(QStringLiteral("CLASS"), rule.className), colors), colorcode);
     QList<Run> out;
     if (!document.find(kBlockEnd)) {
-        if (colorcode) {
-            out.append(run(PieceStyle::Tag, QStringLiteral("<STYLE"), colors));
-            out += attribute(QStringLiteral("TYPE"), QStringLiteral("text/css"), colors);
-            out.append(run(PieceStyle::Plain, QStringLiteral(">"), colors));
-            out.append(run(PieceStyle::Comment, QStringLiteral("<!-- /* ") + msgStyleInHead + QStringLiteral(" */\n"), colors));
-        } else {
-            out.append({QStringLiteral("\n<STYLE TYPE=\"text/css\"><!-- /* ") + msgStyleInHead + QStringLiteral(" */\n"),
-                        Qt::black, false});
-        }
+        // Without colour coding the new block starts on a line of its own.
+        QList<Piece> block;
+        if (!colorcode)
+            block.append({PieceStyle::Plain, QStringLiteral("\n")});
+        block.append({PieceStyle::Tag, QStringLiteral("<STYLE")});
+        block += attribute(QStringLiteral("TYPE"), QStringLiteral("text/css"));
+        block.append({PieceStyle::Plain, QStringLiteral(">")});
+        block.append({PieceStyle::Comment, QStringLiteral("<!-- /* ") + msgStyleInHead + QStringLiteral(" */\n")});
+        out += markup(block, colors);
     }
     out.append(boldBlack(rule.selector + QStringLiteral(" { \n")));
     if (colorcode)
@@ -99,9 +106,10 @@ void asClass(TextSink &document, const Rule &rule, bool colorcode, const EditorS
     else
         out.append({rule.boxText, Qt::black, false});
     out.append(boldBlack(QStringLiteral(" } \n")));
-    out.append(run(PieceStyle::Comment, QStringLiteral("\n-->"), colors));
-    out.append(run(PieceStyle::Tag, QStringLiteral("</STYLE"), colors));
-    out.append(run(PieceStyle::Plain, QStringLiteral(">"), colors));
+    out += markup({{PieceStyle::Comment, QStringLiteral("\n-->")},
+                   {PieceStyle::Tag, QStringLiteral("</STYLE")},
+                   {PieceStyle::Plain, QStringLiteral(">")}},
+                  colors);
     write(document, out, colorcode);
 }
 

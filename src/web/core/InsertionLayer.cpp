@@ -1,6 +1,7 @@
 #include "InsertionLayer.h"
 
 #include "CodeStyle.h"
+#include "MarkupCase.h"
 #include "Seams.h"
 #include "Settings.h"
 #include "ShellState.h"
@@ -51,8 +52,9 @@ void InsertionLayer::write(TextSink &text, const QString &templ, const QString &
     writePieces(text, Snippet::pieces(source, m_selText));
 }
 
-void InsertionLayer::writePieces(TextSink &text, const QList<Piece> &pieces)
+void InsertionLayer::writePieces(TextSink &text, const QList<Piece> &written)
 {
+    const QList<Piece> pieces = MarkupCase::written(written, m_colors);
     TextSink::Step step(text);
     if (!m_shell.colorcode) {
         QString all;
@@ -124,7 +126,10 @@ void InsertionLayer::insertInHead(TextSink &text, const QList<LookedText> &conte
         QString all;
         for (const LookedText &run : content)
             all += run.text;
-        text.insertText(found ? all + kHeadEnd : all);
+        if (found)
+            for (const Piece &piece : MarkupCase::written(headEnd(QString()), m_colors))
+                all += piece.text;
+        text.insertText(all);
         return;
     }
     if (text.hasSelection())
@@ -137,8 +142,9 @@ void InsertionLayer::insertInHead(TextSink &text, const QList<LookedText> &conte
         writePieces(text, headEnd(QString()));
 }
 
-QList<InsertionLayer::LookedText> InsertionLayer::looksOf(const QList<Piece> &pieces) const
+QList<InsertionLayer::LookedText> InsertionLayer::looksOf(const QList<Piece> &written) const
 {
+    const QList<Piece> pieces = MarkupCase::written(written, m_colors);
     QList<LookedText> out;
     out.reserve(pieces.size());
     for (const Piece &piece : pieces) {

@@ -16,7 +16,7 @@ struct ShellState;
 // snippet is one write in whatever style the caret has; with it on, the same
 // characters go in piece by piece, each in the colour and weight of its kind,
 // so a tag always ends in the plain style. Either way a command is one step of
-// the history.
+// the history, and its names are spelt as MarkupCase has them.
 class InsertionLayer
 {
 public:

@@ -8,6 +8,7 @@
 #include "HelpSections.h"
 #include "HtmlAssistant.h"
 #include "IniFile.h"
+#include "MarkupCase.h"
 #include "Settings.h"
 #include "ShellState.h"
 #include "StandardMarks.h"
@@ -187,12 +188,15 @@ void WebAssistant::take(QListWidget *list, const QString &entry)
     const QString language = m_panel.cobWebStandard()->currentText();
     QString written = entry;
     if (list == m_panel.cobTag()) {
-        if (language == QLatin1String("HTML"))
+        if (language == QLatin1String("HTML")) {
             state.gHtmlTag = entry;
+            written = MarkupCase::name(entry, m_editor);
+        }
         else if (language == QLatin1String("CSS"))
             state.gCssProperty = entry;
     } else if (list == m_panel.cobAtribut()) {
         state.gHtmlAttribute = entry;
+        written = MarkupCase::name(entry, m_editor);
     } else if (list == m_panel.cobHodnota() && language == QLatin1String("HTML")) {
         written += QLatin1Char('"');
     }

@@ -5,18 +5,23 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "Seams.h"
+#include "Settings.h"
 #include "ShellState.h"
 #include "Texts.h"
 #include "TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QSaveFile>
+#include <QTextDocument>
+#include <QTimer>
 
-WebPreview::WebPreview(ActiveDocument &active, ShellState &shell, const UserServices &user,
+WebPreview::WebPreview(ActiveDocument &active, ShellState &shell, const EditorSettings &editor, const UserServices &user,
                        const QStringList &previewModules, DocumentController &documents, QObject *parent)
     : QObject(parent)
     , m_shell(shell)
+    , m_editor(editor)
     , m_user(user)
     , m_previewModules(previewModules)
     , m_documents(documents)
@@ -25,6 +30,41 @@ WebPreview::WebPreview(ActiveDocument &active, ShellState &shell, const UserServ
         if (doc)
             activated(doc);
     });
+    connect(&active, &ActiveDocument::created, this, &WebPreview::follow);
+}
+
+void WebPreview::follow(DocWindow *doc)
+{
+    // The timer is the window's: a window closed while a refresh is pending
+    // takes its refresh with it.
+    auto *pause = new QTimer(doc);
+    pause->setObjectName(QStringLiteral("livePreviewTimer"));
+    pause->setSingleShot(true);
+    pause->setInterval(kLiveDelayMs);
+    connect(pause, &QTimer::timeout, this, [this, doc] { showLive(doc); });
+    connect(doc->document().textDocument(), &QTextDocument::contentsChanged, pause, [this, doc, pause] {
+        if (followsTyping(doc))
+            pause->start();
+    });
+}
+
+bool WebPreview::followsTyping(const DocWindow *doc) const
+{
+    return m_editor.livePreview && doc->pageView() && doc->view() != DocWindow::View::Editing;
+}
+
+QString WebPreview::livePath(const DocWindow *doc) const
+{
+    const Document &document = doc->document();
+    if (!document.isUntitled())
+        return QFileInfo(document.path()).absoluteFilePath();
+    return QFileInfo(m_user.paths.tempPage()).absoluteFilePath();
+}
+
+void WebPreview::showLive(DocWindow *doc)
+{
+    if (followsTyping(doc))
+        doc->pageView()->showText(doc->document().text(), livePath(doc));
 }
 
 bool WebPreview::ensureBrowser(DocWindow *doc)
@@ -120,7 +160,13 @@ void WebPreview::dWebRefresh(DocWindow *doc)
     if (!doc)
         return;
     preparePage(doc);
-    if (doc->pageView())
+    if (!doc->pageView())
+        return;
+    // A page that follows the typing shows the text as it is now.
+    const QUrl shown = doc->pageView()->url();
+    if (followsTyping(doc) && !shown.isLocalFile() && shown.path() == livePath(doc))
+        showLive(doc);
+    else
         doc->pageView()->reload();
 }
 
