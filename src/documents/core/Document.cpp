@@ -14,6 +14,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool isRtfName(const QString &path)
@@ -30,6 +34,13 @@ QByteArray hashOf(const QByteArray &bytes)
 
 // How much of a plain-text file is read and put into the document at a time.
 constexpr qint64 kSliceBytes = 4 * 1024 * 1024;
+
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -249,6 +260,9 @@ Document::FileStatus Document::loadPlainText(const QString &path)
         m_text->setUndoRedoEnabled(true);
         return failed();
     }
+    // The slices' buffers were freed into the heap, where they would stay as
+    // resident memory the size of a few slices: give them back.
+    releaseFreedMemory();
     m_format = format;
     setPath(path);
     remember(hash.result());
