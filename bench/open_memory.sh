@@ -6,8 +6,9 @@
 #
 # The program is copied with data/ and help/ into a temporary folder so its
 # settings and recovery folder never touch the build tree, and it gets an
-# empty HOME. "Idle" is two seconds in a row below 30 % of a core; the memory
-# at rest is read two seconds later. A page of any size comes from
+# empty HOME. "Idle" is two seconds in which the program used no more than one
+# clock tick in any 0.2 s (a busy program on a loaded machine still gets more);
+# the memory at rest is read two seconds later. A page of any size comes from
 # `build-release/bench/typing_bench --emit-html page.html --size-mb 100`.
 set -uo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 PROGRAM FILE [RUNS]" >&2; exit 2; }
@@ -26,7 +27,7 @@ for run in $(seq 1 "$runs"); do
         read -r line < "/proc/$pid/stat" || break
         set -- ${line##*) }
         cpu=$(( ${12} + ${13} ))
-        if [ $(( (cpu - prev) * 1000 / ticks )) -ge 60 ]; then quiet=0; last=$(date +%s%N); else quiet=$((quiet + 1)); fi
+        if [ $((cpu - prev)) -gt 1 ]; then quiet=0; last=$(date +%s%N); else quiet=$((quiet + 1)); fi
         prev=$cpu
         [ "$quiet" -ge 10 ] && break
     done
