@@ -107,6 +107,18 @@ private slots:
         QCOMPARE(readSetting(f.context->ini, SettingKeys::SpellLanguage), QStringLiteral("en_US"));
     }
 
+    // A window opened after the dictionary is in is checked as well.
+    void laterWindowsAreCheckedToo()
+    {
+        ShellFixture f(QByteArray(), dictionaries());
+        DocWindow *first = f.window->documents().docNew();
+        typeText(first->rtbText()->view(), QStringLiteral("chybaa "));
+        QCOMPARE(checkedWords(f, first), QStringLiteral("chybaa"));
+        DocWindow *second = f.window->documents().docNew();
+        typeText(second->rtbText()->view(), QStringLiteral("ahoj tuuucne "));
+        QCOMPARE(checkedWords(f, second), QStringLiteral("tuuucne"));
+    }
+
     // A file with misspelled words opens unchanged and saves without a trace of the marks.
     void marksNeverReachTheDocument()
     {
@@ -115,6 +127,10 @@ private slots:
                                         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 ahoj chybaa {\\b tuuucne}\\par}");
         DocumentController &docs = f.window->documents();
         QVERIFY(docs.docOpen(rtf));
+        // The dictionary is read by the first check, after the file is in, so
+        // reading it never competes with the loading.
+        QVERIFY(!f.window->spelling().checker().isLoading());
+        QVERIFY(!f.window->spelling().checker().isLoaded());
         DocWindow *doc = f.window->activeDocument();
         QCOMPARE(checkedWords(f, doc), QStringLiteral("chybaa|tuuucne"));
         QVERIFY(!doc->document().isChanged());

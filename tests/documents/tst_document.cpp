@@ -63,6 +63,52 @@ private slots:
         QCOMPARE(read(path), bytes);
     }
 
+    // A big file is read in slices: a character, a CRLF or a bad byte past the
+    // first slice ends up as when the file is decoded whole, and a NUL far in
+    // still leaves the document as it was.
+    void bigFilesLoadAsDecodedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("binary");
+        QTest::newRow("character across slices") << QByteArray("\xc5\x99\xe2\x82\xac\n") << false;
+        QTest::newRow("CRLF across slices") << QByteArray("\r\n\r\n") << false;
+        QTest::newRow("CR at the end") << QByteArray("\r") << false;
+        QTest::newRow("legacy byte far in") << QByteArray("\r\n\xe8\r\n") << false;
+        QTest::newRow("NUL far in") << QByteArray("\r\n\0", 3) << true;
+    }
+    void bigFilesLoadAsDecodedWhole()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, binary);
+        // Lines up to one byte short of 4 MiB, so the tail starts in the last
+        // byte of the first slice.
+        QByteArray bytes;
+        const QByteArray line = QByteArray(99, 'a') + "\r\n";
+        while (bytes.size() + line.size() < 4 * 1024 * 1024 - 1)
+            bytes += line;
+        bytes += QByteArray(4 * 1024 * 1024 - 1 - bytes.size(), 'b');
+        bytes += tail + line;
+        const QString path = write(QStringLiteral("big.htm"), bytes);
+        Document doc(1);
+        type(doc, QStringLiteral("kept"));
+        doc.setChanged(false);
+        const Document::FileStatus status = doc.load(path);
+        if (binary) {
+            QCOMPARE(status.kind, Document::FileStatus::Kind::Binary);
+            QCOMPARE(doc.text(), QStringLiteral("kept"));
+            return;
+        }
+        QVERIFY(status.ok());
+        const DecodedText whole = TextFile::decode(bytes);
+        QVERIFY(doc.text() == whole.text);
+        QCOMPARE(doc.textFormat(), whole.format);
+        QVERIFY(!doc.history().canUndo());
+        QCOMPARE(doc.diskState(), Document::DiskState::Same);
+        QFile::remove(path);
+        QVERIFY(doc.save(path).ok());
+        QVERIFY(read(path) == TextFile::encode(whole.text, whole.format));
+    }
+
     void captionIsTheNumberUntilTheFirstSave()
     {
         Document doc(7);

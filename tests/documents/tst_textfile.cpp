@@ -33,6 +33,8 @@ class TestTextFile : public QObject
 private slots:
     void decode_data();
     void decode();
+    void slicesDecodeAsTheWhole_data() { decode_data(); }
+    void slicesDecodeAsTheWhole();
     void roundTrip_data();
     void roundTrip();
     void encode_data();
@@ -85,6 +87,47 @@ void TestTextFile::decode()
     QCOMPARE(decoded.format.encoding, encoding);
     QCOMPARE(decoded.format.lineEnding, ending);
     QCOMPARE(decoded.binary, binary);
+}
+
+// A file read in slices of every size, as a document loads it, gives the text,
+// encoding and line endings of decoding it whole.
+void TestTextFile::slicesDecodeAsTheWhole()
+{
+    QFETCH(QByteArray, bytes);
+    const DecodedText whole = TextFile::decode(bytes);
+    for (qsizetype size = 1; size <= bytes.size() + 1; ++size) {
+        bool legacy = false;
+        QString text;
+        TextFormat format;
+        for (bool done = false; !done;) {
+            TextFile::SliceDecoder decoder(legacy);
+            QByteArray pending;
+            text.clear();
+            done = true;
+            // The first slice holds where a byte-order mark would be.
+            for (qsizetype at = 0, take = qMax<qsizetype>(size, 3);; at += take, take = size) {
+                const QByteArray chunk = bytes.mid(at, take);
+                const bool last = chunk.isEmpty();
+                const QByteArray slice = pending + chunk;
+                const qsizetype end = last || legacy ? slice.size() : TextFile::utf8SliceEnd(slice);
+                QString part;
+                if (!decoder.decode(QByteArrayView(slice).first(end), part)) {
+                    legacy = true;
+                    done = false;
+                    break;
+                }
+                text += part;
+                pending = slice.sliced(end);
+                if (last) {
+                    text += decoder.finish();
+                    format = decoder.format();
+                    break;
+                }
+            }
+        }
+        QVERIFY2(text == whole.text, qPrintable(u"slices of %1"_s.arg(size)));
+        QCOMPARE(format, whole.format);
+    }
 }
 
 void TestTextFile::roundTrip_data()

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +16,7 @@ class TestFtpSession : public QObject
 {
     Q_OBJECT
 private slots:
+    void librariesComeWithTheFirstSession();
     void roundTrip_data();
     void roundTrip();
     void asciiLineEnds();
@@ -52,6 +54,21 @@ static QByteArray readLocal(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// libcurl and OpenSSL cost memory and start-up time: they come in with the
+// first session, not with the program.
+void TestFtpSession::librariesComeWithTheFirstSession()
+{
+    const auto mapped = [](const char *library) {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    QVERIFY(!mapped("/libcurl"));
+    QVERIFY(!mapped("/libssl"));
+    FtpSession session;
+    QVERIFY(mapped("/libcurl"));
+    QVERIFY(mapped("/libssl"));
 }
 
 void TestFtpSession::roundTrip_data()

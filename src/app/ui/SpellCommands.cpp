@@ -90,10 +90,18 @@ void SpellCommands::documentCreated(DocWindow *doc)
     RichTextBox *box = doc->rtbText();
     auto *marker = new SpellMarker(*box, *m_checker, doc);
     marker->setWebText(m_shell.webdoc);
+    // The window is not among the documents yet: its marker starts here.
+    marker->setActive(m_shell.spellCheck);
     connect(box, &RichTextBox::contextMenuRequested, this,
             [this, doc](const QPoint &at, int position) { showContextMenu(doc, at, position); });
-    // The dictionary is read once the window is up, off the user's way.
-    if (m_shell.spellCheck)
+    // The dictionary is read when the marker first has something to check,
+    // once the window and its text are up, off the user's way.
+    connect(marker, &SpellMarker::dictionaryNeeded, this, [this] {
+        if (m_shell.spellCheck)
+            ensureLoaded();
+    });
+    // A missing dictionary is said at once, with the window.
+    if (m_shell.spellCheck && !m_checker->hasDictionary(m_shell.spellLanguage))
         ensureLoaded();
     applyToMarkers();
 }

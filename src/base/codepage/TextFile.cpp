@@ -9,6 +9,16 @@ namespace {
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 constexpr int kWindows1250 = 1250;
 
+using Breaks = TextFile::SliceDecoder::Breaks;
+
+qsizetype utf8End(QByteArrayView bytes, qsizetype wanted)
+{
+    qsizetype end = qMin(wanted, bytes.size());
+    for (int back = 0; back < 3 && end > 0 && end < bytes.size() && (uchar(bytes[end]) & 0xC0) == 0x80; ++back)
+        --end;
+    return end;
+}
+
 // Decodes strict UTF-8 into text; false at the first invalid sequence, so a
 // Windows-1250 file is given up on early instead of decoded in full.
 bool decodeUtf8(QByteArrayView bytes, QString &text)
@@ -23,9 +33,9 @@ bool decodeUtf8(QByteArrayView bytes, QString &text)
     QChar *end = out.data();
     qsizetype pos = 0;
     while (pos < bytes.size()) {
-        qsizetype next = qMin(pos + kChunk, bytes.size());
-        for (int back = 0; back < 3 && next < bytes.size() && (uchar(bytes[next]) & 0xC0) == 0x80; ++back)
-            --next;
+        qsizetype next = utf8End(bytes, pos + kChunk);
+        if (next <= pos)
+            next = qMin(pos + kChunk, bytes.size());
         end = utf8.appendToBuffer(end, bytes.sliced(pos, next - pos));
         if (utf8.hasError())
             return false;
@@ -36,39 +46,47 @@ bool decodeUtf8(QByteArrayView bytes, QString &text)
     return true;
 }
 
-// Turns CRLF, CR and LF into '\n' in place and picks the ending used most.
-TextFormat::LineEnding normaliseBreaks(QString &text)
+// Turns CRLF, CR and LF into '\n' in place and counts them. `heldBefore`: a
+// '\r' the piece of text before held back goes in front again. `holdBack`: a
+// '\r' at the very end is taken off and reported, as only the next piece can
+// tell whether it is half of a CRLF.
+bool normaliseBreaks(QString &text, Breaks &breaks, bool heldBefore = false, bool holdBack = false)
 {
-    if (text.isEmpty())
-        return TextFormat::LineEnding::LF;
-
-    qsizetype crlf = 0, lf = 0, cr = 0;
+    if (heldBefore)
+        text.prepend(u'\r');
+    qsizetype n = text.size();
+    const bool holding = holdBack && n > 0 && text.at(n - 1) == u'\r';
+    if (holding)
+        --n;
     char16_t *d = reinterpret_cast<char16_t *>(text.data());
-    const qsizetype n = text.size();
     qsizetype w = 0;
     for (qsizetype r = 0; r < n; ++r) {
         const char16_t c = d[r];
         if (c == u'\r') {
             if (r + 1 < n && d[r + 1] == u'\n') {
-                ++crlf;
+                ++breaks.crlf;
                 ++r;
             } else {
-                ++cr;
+                ++breaks.cr;
             }
             d[w++] = u'\n';
         } else {
             if (c == u'\n')
-                ++lf;
+                ++breaks.lf;
             d[w++] = c;
         }
     }
     text.truncate(w);
+    return holding;
+}
 
-    if (crlf == 0 && lf == 0 && cr == 0)
+TextFormat::LineEnding styleOf(const Breaks &b)
+{
+    if (b.crlf == 0 && b.lf == 0 && b.cr == 0)
         return TextFormat::LineEnding::LF;
-    if (crlf >= lf && crlf >= cr)
+    if (b.crlf >= b.lf && b.crlf >= b.cr)
         return TextFormat::LineEnding::CRLF;
-    if (lf >= cr)
+    if (b.lf >= b.cr)
         return TextFormat::LineEnding::LF;
     return TextFormat::LineEnding::CR;
 }
@@ -161,9 +179,65 @@ DecodedText decode(const QByteArray &bytes)
     result.binary = bytes.contains('\0');
     QString text;
     result.format.encoding = decodeText(bytes, text);
-    result.format.lineEnding = normaliseBreaks(text);
+    Breaks breaks;
+    normaliseBreaks(text, breaks);
+    result.format.lineEnding = styleOf(breaks);
     result.text = std::move(text);
     return result;
+}
+
+bool SliceDecoder::decode(QByteArrayView bytes, QString &text)
+{
+    if (!m_started && !bytes.isEmpty()) {
+        m_started = true;
+        m_bom = bytes.startsWith(kUtf8Bom);
+        if (m_bom)
+            bytes = bytes.sliced(3);
+    }
+    if (m_legacy) {
+        text = CodePage::decode(kWindows1250, bytes);
+    } else if (!decodeUtf8(bytes, text)) {
+        text.clear();
+        return false;
+    }
+    const bool held = m_heldCarriageReturn;
+    m_heldCarriageReturn = normaliseBreaks(text, m_breaks, held, true);
+    return true;
+}
+
+QString SliceDecoder::finish()
+{
+    if (!m_heldCarriageReturn)
+        return QString();
+    m_heldCarriageReturn = false;
+    ++m_breaks.cr;
+    return QStringLiteral("\n");
+}
+
+TextFormat SliceDecoder::format() const
+{
+    TextFormat format;
+    if (m_legacy)
+        format.encoding = m_bom ? TextFormat::Encoding::Windows1250Bom : TextFormat::Encoding::Windows1250;
+    else
+        format.encoding = m_bom ? TextFormat::Encoding::Utf8Bom : TextFormat::Encoding::Utf8;
+    format.lineEnding = styleOf(m_breaks);
+    return format;
+}
+
+qsizetype utf8SliceEnd(QByteArrayView bytes)
+{
+    qsizetype start = bytes.size();
+    for (int back = 0; back < 3 && start > 0 && (uchar(bytes[start - 1]) & 0xC0) == 0x80; ++back)
+        --start;
+    // A lead byte with fewer continuation bytes after it than it announces:
+    // the character goes on in the next slice. Anything else is whole, or no
+    // UTF-8, which the decoder tells.
+    if (start == 0 || uchar(bytes[start - 1]) < 0xC0)
+        return bytes.size();
+    const uchar lead = uchar(bytes[start - 1]);
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    return bytes.size() - (start - 1) < length ? start - 1 : bytes.size();
 }
 
 QByteArray encode(const QString &text, const TextFormat &format)

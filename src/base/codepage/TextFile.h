@@ -57,6 +57,43 @@ TextFormat::Encoding utf8Of(TextFormat::Encoding encoding);
 // style is the one the file uses most (LF when it has no break).
 DecodedText decode(const QByteArray &bytes);
 
+// decode() for a file that comes in slice by slice, so a big file is never
+// held as bytes and as text at once. The first slice holds the file's first
+// three bytes (when it has them), where a byte-order mark would be; a UTF-8
+// slice ends before a lead byte (see utf8SliceEnd()) or at the end of the file.
+class SliceDecoder
+{
+public:
+    explicit SliceDecoder(bool legacy)
+        : m_legacy(legacy)
+    {
+    }
+
+    // The slice's text with '\n' breaks. False when the bytes are no UTF-8:
+    // the file is legacy text then, to be read again from its start.
+    bool decode(QByteArrayView bytes, QString &text);
+    // What the last slice held back: a '\r' that may have been half of a CRLF.
+    QString finish();
+    // The encoding and style the file uses (the style used most), as decode() finds them.
+    TextFormat format() const;
+
+    struct Breaks
+    {
+        qsizetype crlf = 0, lf = 0, cr = 0;
+    };
+
+private:
+    bool m_legacy;
+    bool m_started = false;
+    bool m_bom = false;
+    bool m_heldCarriageReturn = false;
+    Breaks m_breaks;
+};
+
+// Where a slice of the bytes read so far should end so that no character is
+// cut: before a lead byte whose character may go on in bytes not read yet.
+qsizetype utf8SliceEnd(QByteArrayView bytes);
+
 // The inverse of decode: '\n' (and any '\r\n' or '\r' left in text) becomes the
 // format's line ending; characters that Windows-1250 cannot hold become '?'
 // (ask fits() first when that would lose something the user typed).

@@ -14,6 +14,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool isRtfName(const QString &path)
@@ -21,9 +25,21 @@ bool isRtfName(const QString &path)
     return DocumentRules::savesAsRtf(path);
 }
 
+constexpr auto kHash = QCryptographicHash::Sha1;
+
 QByteArray hashOf(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(bytes, kHash);
+}
+
+// How much of a plain-text file is read and put into the document at a time.
+constexpr qint64 kSliceBytes = 4 * 1024 * 1024;
+
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -123,6 +139,8 @@ Document::FileContent Document::read(const QString &path)
 
 Document::FileStatus Document::load(const QString &path)
 {
+    if (!isRtfName(path))
+        return loadPlainText(path);
     FileContent content = read(path);
     if (!content.status.ok())
         return content.status;
@@ -149,10 +167,108 @@ Document::FileStatus Document::load(const QString &path)
         m_format = decoded.format;
     }
     setPath(path);
-    remember(bytes);
+    remember(hashOf(bytes));
     setChanged(false);
     emit loaded();
     return content.status;
+}
+
+Document::FileStatus Document::loadPlainText(const QString &path)
+{
+    // A big file is read in slices and each slice's text goes into the document
+    // before the next is read, so the file is never held as bytes, as decoded
+    // text and as the document's text at once. The text comes out as decode()
+    // gives it for the whole file.
+    FileStatus status;
+    QFile file(path);
+    const auto failed = [&status, &file] {
+        status.kind = FileStatus::Kind::Failed;
+        status.error = FileErrors::text(file);
+        return status;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return failed();
+    // First a look for NUL bytes: a file holding them is no text, and the
+    // document stays as it was.
+    {
+        QByteArray slice(kSliceBytes, Qt::Uninitialized);
+        for (qint64 got; (got = file.read(slice.data(), kSliceBytes)) > 0;) {
+            if (QByteArrayView(slice.constData(), got).contains('\0')) {
+                status.kind = FileStatus::Kind::Binary;
+                return status;
+            }
+        }
+        if (file.error() != QFileDevice::NoError || !file.seek(0))
+            return failed();
+    }
+
+    emit aboutToLoad(false);
+    // Loading is no edit: the history starts empty after it, so no undo can
+    // take the file's text away behind an unchanged mark. One edit block, so
+    // views and listeners hear of one change.
+    m_text->setUndoRedoEnabled(false);
+    QTextCursor c(m_text);
+    c.beginEditBlock();
+    QCryptographicHash hash(kHash);
+    TextFormat format;
+    bool legacy = false;
+    bool readFailed = false;
+    for (bool done = false; !done;) {
+        // Bytes that are no UTF-8 anywhere make the whole file legacy text:
+        // then it is read once more from the start.
+        c.select(QTextCursor::Document);
+        c.setCharFormat(QTextCharFormat());
+        c.removeSelectedText();
+        hash.reset();
+        TextFile::SliceDecoder decoder(legacy);
+        QByteArray pending; // a character cut at the end of the last slice
+        QString text;
+        done = true;
+        for (;;) {
+            QByteArray chunk = file.read(kSliceBytes);
+            if (file.error() != QFileDevice::NoError) {
+                readFailed = true;
+                break;
+            }
+            hash.addData(chunk);
+            const bool last = chunk.isEmpty();
+            const QByteArray bytes = pending.isEmpty() ? std::move(chunk) : pending + chunk;
+            const qsizetype end = last || legacy ? bytes.size() : TextFile::utf8SliceEnd(bytes);
+            if (!decoder.decode(QByteArrayView(bytes).first(end), text)) {
+                legacy = true;
+                done = !file.seek(0);
+                readFailed = done;
+                break;
+            }
+            c.insertText(text, QTextCharFormat());
+            text.clear();
+            pending = bytes.sliced(end);
+            if (last) {
+                c.insertText(decoder.finish(), QTextCharFormat());
+                format = decoder.format();
+                break;
+            }
+        }
+    }
+    c.endEditBlock();
+    m_text->setUndoRedoEnabled(true);
+    if (readFailed) {
+        // The file went away between the two reads: what came in is no file's text.
+        c.select(QTextCursor::Document);
+        m_text->setUndoRedoEnabled(false);
+        c.removeSelectedText();
+        m_text->setUndoRedoEnabled(true);
+        return failed();
+    }
+    // The slices' buffers were freed into the heap, where they would stay as
+    // resident memory the size of a few slices: give them back.
+    releaseFreedMemory();
+    m_format = format;
+    setPath(path);
+    remember(hash.result());
+    setChanged(false);
+    emit loaded();
+    return status;
 }
 
 Document::FileStatus Document::save(const QString &path, Encoding encoding, Overwrite overwrite)
@@ -185,15 +301,15 @@ Document::FileStatus Document::save(const QString &path, Encoding encoding, Over
     }
     m_format = format;
     setPath(path);
-    remember(bytes);
+    remember(hashOf(bytes));
     setChanged(false);
     return status;
 }
 
-void Document::remember(const QByteArray &bytes)
+void Document::remember(const QByteArray &hash)
 {
     const QFileInfo info(m_path);
-    m_disk = {info.exists(), info.size(), info.lastModified(), hashOf(bytes)};
+    m_disk = {info.exists(), info.size(), info.lastModified(), hash};
 }
 
 Document::DiskState Document::diskState()

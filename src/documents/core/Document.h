@@ -89,7 +89,9 @@ public:
     static FileContent read(const QString &path);
 
     // Reads a file (see read()). The loaded text replaces the content and the
-    // history starts empty. On failure nothing changes.
+    // history starts empty. On failure nothing changes, except when a plain
+    // text file cannot be read any more half-way through: the document is
+    // left empty then.
     FileStatus load(const QString &path);
 
     enum class Encoding { Keep, Utf8 };
@@ -132,7 +134,9 @@ signals:
 
 private:
     void setPath(const QString &path);
-    void remember(const QByteArray &bytes);
+    FileStatus loadPlainText(const QString &path);
+    // Takes the file as it is now, with the hash of the bytes last read or written.
+    void remember(const QByteArray &hash);
 
     QTextDocument *m_text;
     UndoHistory *m_history;

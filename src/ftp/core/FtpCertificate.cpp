@@ -5,27 +5,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include "FtpLibraries.h"
+
 #include <openssl/bio.h>
-#include <openssl/x509.h>
 
 namespace {
 
-QString nameText(const QByteArray &der, X509_NAME *(*part)(const X509 *))
+QString nameText(const QByteArray &der, bool subject)
 {
+    const FtpLibraries *api = FtpLibraries::get();
+    if (!api)
+        return QString();
     const auto *data = reinterpret_cast<const unsigned char *>(der.constData());
-    X509 *cert = d2i_X509(nullptr, &data, long(der.size()));
+    X509 *cert = api->d2i_x509(nullptr, &data, long(der.size()));
     if (!cert)
         return QString();
     QString out;
-    if (BIO *bio = BIO_new(BIO_s_mem())) {
-        if (X509_NAME_print_ex(bio, part(cert), 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB) >= 0) {
+    if (BIO *bio = api->bio_new(api->bio_s_mem())) {
+        X509_NAME *name = subject ? api->x509_get_subject_name(cert) : api->x509_get_issuer_name(cert);
+        if (api->x509_name_print_ex(bio, name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB) >= 0) {
             char *text = nullptr;
-            const long size = BIO_get_mem_data(bio, &text);
+            // What BIO_get_mem_data() stands for.
+            const long size = api->bio_ctrl(bio, BIO_CTRL_INFO, 0, reinterpret_cast<char *>(&text));
             out = QString::fromUtf8(text, size);
         }
-        BIO_free(bio);
+        api->bio_free(bio);
     }
-    X509_free(cert);
+    api->x509_free(cert);
     return out;
 }
 
@@ -66,12 +72,12 @@ QString FtpCertificate::fingerprintText(const QByteArray &sha256)
 
 QString FtpCertificate::subject() const
 {
-    return nameText(der, X509_get_subject_name);
+    return nameText(der, true);
 }
 
 QString FtpCertificate::issuer() const
 {
-    return nameText(der, X509_get_issuer_name);
+    return nameText(der, false);
 }
 
 FtpTrustStore::FtpTrustStore(QString file)

@@ -4,19 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
+#include "FtpLibraries.h"
 
 namespace {
 
 // A listing bigger than this is not a folder but an attack on our memory.
 constexpr qsizetype kListingLimit = 256 * 1024 * 1024;
 
-struct CurlGlobal
+// Only a session that got a handle calls into the libraries, so they are loaded.
+const FtpLibraries &api()
 {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
+    return *FtpLibraries::get();
+}
 
 bool isCode(QByteArrayView line)
 {
@@ -45,57 +44,57 @@ FtpStatus localFailure(const QFileDevice &file, bool writing)
 
 FtpSession::FtpSession()
 {
-    static CurlGlobal global;
-    m_curl = curl_easy_init();
+    if (const FtpLibraries *libraries = FtpLibraries::get())
+        m_curl = libraries->easy_init();
 }
 
 FtpSession::~FtpSession()
 {
     close();
     if (m_curl)
-        curl_easy_cleanup(static_cast<CURL *>(m_curl));
+        api().easy_cleanup(static_cast<CURL *>(m_curl));
 }
 
 void FtpSession::applyCommon()
 {
     CURL *c = static_cast<CURL *>(m_curl);
-    curl_easy_reset(c);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api().easy_reset(c);
+    api().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    api().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // Names go to the server exactly as listed: no "/../" folding.
-    curl_easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(c, CURLOPT_USERNAME, m_login.user.toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, m_login.password.toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(m_login.timeoutSeconds));
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(2 * m_login.timeoutSeconds));
+    api().easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
+    api().easy_setopt(c, CURLOPT_USERNAME, m_login.user.toUtf8().constData());
+    api().easy_setopt(c, CURLOPT_PASSWORD, m_login.password.toUtf8().constData());
+    api().easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(m_login.timeoutSeconds));
+    api().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(2 * m_login.timeoutSeconds));
     // A transfer that stalls is ended by onProgress, which knows how long it waited.
-    curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(c, CURLOPT_FTPPORT, m_login.passive ? nullptr : "-");
+    api().easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
+    api().easy_setopt(c, CURLOPT_FTPPORT, m_login.passive ? nullptr : "-");
     // Only the proxy typed into the window: none from the environment.
-    curl_easy_setopt(c, CURLOPT_PROXY, m_login.proxy.toUtf8().constData());
+    api().easy_setopt(c, CURLOPT_PROXY, m_login.proxy.toUtf8().constData());
     if (!m_login.proxy.isEmpty())
-        curl_easy_setopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        api().easy_setopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L);
     if (m_login.tls) {
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        api().easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        api().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        api().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!m_login.caBundle.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(m_login.caBundle).constData());
+            api().easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(m_login.caBundle).constData());
         // The certificate is checked by onVerify: it keeps what the server
         // showed and accepts the one the user trusts, whose name need not
         // match the host (a server's own certificate often names another).
         if (!m_login.trustedCertificate.isEmpty())
-            curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
-        curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &FtpSession::onSslContext);
-        curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, this);
+            api().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
+        api().easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &FtpSession::onSslContext);
+        api().easy_setopt(c, CURLOPT_SSL_CTX_DATA, this);
     }
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &FtpSession::onHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &FtpSession::onWrite);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &FtpSession::onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
+    api().easy_setopt(c, CURLOPT_HEADERFUNCTION, &FtpSession::onHeader);
+    api().easy_setopt(c, CURLOPT_HEADERDATA, this);
+    api().easy_setopt(c, CURLOPT_WRITEFUNCTION, &FtpSession::onWrite);
+    api().easy_setopt(c, CURLOPT_WRITEDATA, this);
+    api().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    api().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &FtpSession::onProgress);
+    api().easy_setopt(c, CURLOPT_XFERINFODATA, this);
 }
 
 FtpStatus FtpSession::perform(const QByteArray &url, const std::function<void(void *)> &setup)
@@ -104,7 +103,7 @@ FtpStatus FtpSession::perform(const QByteArray &url, const std::function<void(vo
         return FtpStatus::failure(FtpError::Internal, QStringLiteral("Knihovnu pro síťové přenosy nelze spustit."));
     applyCommon();
     CURL *c = static_cast<CURL *>(m_curl);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    api().easy_setopt(c, CURLOPT_URL, url.constData());
     if (setup)
         setup(c);
     m_replyLines.clear();
@@ -116,7 +115,7 @@ FtpStatus FtpSession::perform(const QByteArray &url, const std::function<void(vo
     m_peerCertificate.clear();
     m_moved = 0;
     m_activity.start();
-    return statusFor(curl_easy_perform(c));
+    return statusFor(api().easy_perform(c));
 }
 
 FtpStatus FtpSession::statusFor(int curlCode) const
@@ -165,7 +164,7 @@ FtpStatus FtpSession::statusFor(int curlCode) const
     case CURLE_FTP_ACCEPT_TIMEOUT:
         return FtpStatus::failure(ConnectionAborted, QStringLiteral("Spojení se serverem bylo přerušeno."));
     default:
-        return FtpStatus::failure(Internal, QStringLiteral("Přenos se nezdařil (%1).").arg(QString::fromUtf8(curl_easy_strerror(code))));
+        return FtpStatus::failure(Internal, QStringLiteral("Přenos se nezdařil (%1).").arg(QString::fromUtf8(api().easy_strerror(code))));
     }
 }
 
@@ -178,12 +177,12 @@ FtpStatus FtpSession::connect(const FtpLogin &login)
     m_login = login;
     // FEAT tells whether the server offers machine listings; a server without
     // FEAT ("*": its refusal is no failure) gets LIST.
-    curl_slist *quote = curl_slist_append(nullptr, "*FEAT");
+    curl_slist *quote = api().slist_append(nullptr, "*FEAT");
     FtpStatus status = perform(FtpNames::url(m_address, {}), [quote](void *c) {
-        curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_QUOTE, quote);
+        api().easy_setopt(static_cast<CURL *>(c), CURLOPT_NOBODY, 1L);
+        api().easy_setopt(static_cast<CURL *>(c), CURLOPT_QUOTE, quote);
     });
-    curl_slist_free_all(quote);
+    api().slist_free_all(quote);
     m_mlsd = false;
     for (const QByteArray &line : std::as_const(m_allLines))
         if (line.trimmed().toUpper().startsWith("MLST"))
@@ -198,7 +197,7 @@ FtpStatus FtpSession::connect(const FtpLogin &login)
 FtpStatus FtpSession::changeDirectory(const RemotePath &path)
 {
     FtpStatus status = perform(FtpNames::url(m_address, path),
-                               [](void *c) { curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_NOBODY, 1L); });
+                               [](void *c) { api().easy_setopt(static_cast<CURL *>(c), CURLOPT_NOBODY, 1L); });
     if (status.ok())
         m_cwd = path;
     return status;
@@ -212,7 +211,7 @@ FtpStatus FtpSession::list(QList<FtpEntry> &entries)
     const auto run = [&](const char *command) {
         data.clear();
         return perform(FtpNames::url(m_address, m_cwd),
-                       [command](void *c) { curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_CUSTOMREQUEST, command); });
+                       [command](void *c) { api().easy_setopt(static_cast<CURL *>(c), CURLOPT_CUSTOMREQUEST, command); });
     };
     FtpStatus status = m_mlsd ? run("MLSD") : run("LIST");
     if (m_mlsd && status.error == FtpError::Extended && status.responseCode >= 500 && status.responseCode <= 502) {
@@ -241,7 +240,7 @@ FtpStatus FtpSession::get(const QByteArray &name, const QString &localPath, FtpT
     m_uploading = false;
     m_progress = progress;
     FtpStatus status = perform(FtpNames::url(m_address, m_cwd, name), [type](void *c) {
-        curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_TRANSFERTEXT, type == FtpTransferType::Ascii ? 1L : 0L);
+        api().easy_setopt(static_cast<CURL *>(c), CURLOPT_TRANSFERTEXT, type == FtpTransferType::Ascii ? 1L : 0L);
     });
     if (status.ok() && m_heldCr && file.write("\r", 1) != 1)
         status = localFailure(file, true);
@@ -272,13 +271,13 @@ FtpStatus FtpSession::put(const QString &localPath, const QByteArray &name, FtpT
     const qint64 size = file.size();
     FtpStatus status = perform(FtpNames::url(m_address, m_cwd, name), [&](void *h) {
         CURL *c = static_cast<CURL *>(h);
-        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c, CURLOPT_READFUNCTION, &FtpSession::onRead);
-        curl_easy_setopt(c, CURLOPT_READDATA, this);
-        curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, ascii ? 1L : 0L);
+        api().easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        api().easy_setopt(c, CURLOPT_READFUNCTION, &FtpSession::onRead);
+        api().easy_setopt(c, CURLOPT_READDATA, this);
+        api().easy_setopt(c, CURLOPT_TRANSFERTEXT, ascii ? 1L : 0L);
         // Text goes over the wire with CR LF (see onRead); its length then differs from the file's.
         if (!ascii)
-            curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+            api().easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     });
     m_source = nullptr;
     m_uploading = false;
@@ -292,12 +291,12 @@ FtpStatus FtpSession::remove(const QByteArray &name)
     if (const QString refusal = FtpNames::remoteNameRefusal(name); !refusal.isEmpty())
         return FtpStatus::failure(FtpError::InvalidName, refusal);
     const QByteArray command = "DELE " + name;
-    curl_slist *quote = curl_slist_append(nullptr, command.constData());
+    curl_slist *quote = api().slist_append(nullptr, command.constData());
     const FtpStatus status = perform(FtpNames::url(m_address, m_cwd), [quote](void *c) {
-        curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(static_cast<CURL *>(c), CURLOPT_QUOTE, quote);
+        api().easy_setopt(static_cast<CURL *>(c), CURLOPT_NOBODY, 1L);
+        api().easy_setopt(static_cast<CURL *>(c), CURLOPT_QUOTE, quote);
     });
-    curl_slist_free_all(quote);
+    api().slist_free_all(quote);
     return status;
 }
 
@@ -306,9 +305,9 @@ void FtpSession::close()
     if (m_curl && m_connected) {
         // Cleaning the handle sends QUIT; a dead server may not answer it, and
         // nobody waits long for a goodbye.
-        curl_easy_setopt(static_cast<CURL *>(m_curl), CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
-        curl_easy_cleanup(static_cast<CURL *>(m_curl));
-        m_curl = curl_easy_init();
+        api().easy_setopt(static_cast<CURL *>(m_curl), CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
+        api().easy_cleanup(static_cast<CURL *>(m_curl));
+        m_curl = api().easy_init();
     }
     m_connected = false;
     m_login = FtpLogin();
@@ -326,21 +325,21 @@ size_t FtpSession::onHeader(char *data, size_t size, size_t count, void *self)
 
 int FtpSession::onSslContext(void *, void *context, void *self)
 {
-    SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX *>(context), &FtpSession::onVerify, self);
+    api().ssl_ctx_set_cert_verify_callback(static_cast<SSL_CTX *>(context), &FtpSession::onVerify, self);
     return CURLE_OK;
 }
 
 int FtpSession::onVerify(X509_STORE_CTX *store, void *self)
 {
     auto *s = static_cast<FtpSession *>(self);
-    X509 *leaf = X509_STORE_CTX_get0_cert(store);
+    X509 *leaf = api().x509_store_ctx_get0_cert(store);
     QByteArray der;
     if (leaf) {
-        const int size = i2d_X509(leaf, nullptr);
+        const int size = api().i2d_x509(leaf, nullptr);
         if (size > 0) {
             der.resize(size);
             auto *out = reinterpret_cast<unsigned char *>(der.data());
-            i2d_X509(leaf, &out);
+            api().i2d_x509(leaf, &out);
         }
     }
     s->m_peerCertificate = der;
@@ -348,10 +347,10 @@ int FtpSession::onVerify(X509_STORE_CTX *store, void *self)
         // The user's choice stands alone: exactly that certificate, nothing else.
         if (!der.isEmpty() && QCryptographicHash::hash(der, QCryptographicHash::Sha256) == s->m_login.trustedCertificate)
             return 1;
-        X509_STORE_CTX_set_error(store, X509_V_ERR_CERT_REJECTED);
+        api().x509_store_ctx_set_error(store, X509_V_ERR_CERT_REJECTED);
         return 0;
     }
-    return X509_verify_cert(store);
+    return api().x509_verify_cert(store);
 }
 
 int FtpSession::silentSeconds() const

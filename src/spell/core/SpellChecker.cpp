@@ -62,18 +62,24 @@ QString SpellChecker::dictionaryPath(const QString &code) const
     return m_folder + u'/' + code + QStringLiteral(".dic");
 }
 
+bool SpellChecker::hasDictionary(const QString &code) const
+{
+    // Only a plain name: the setting comes from a file the user may edit.
+    bool plain = !code.isEmpty();
+    for (QChar c : code)
+        plain = plain && c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_' || c == u'-');
+    return plain && !m_folder.isEmpty() && QFileInfo(m_folder + u'/' + code + QStringLiteral(".aff")).isFile()
+        && QFileInfo(dictionaryPath(code)).isFile();
+}
+
 bool SpellChecker::load(const QString &code)
 {
     m_hunspell.reset();
     m_known.clear();
     m_language = code;
-    // Only a plain name: the setting comes from a file the user may edit.
-    bool plain = !code.isEmpty();
-    for (QChar c : code)
-        plain = plain && c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_' || c == u'-');
     const QString aff = m_folder + u'/' + code + QStringLiteral(".aff");
     const QString dic = dictionaryPath(code);
-    if (!plain || m_folder.isEmpty() || !QFileInfo(aff).isFile() || !QFileInfo(dic).isFile()) {
+    if (!hasDictionary(code)) {
         ++m_generation;
         emit changed();
         emit loadFinished(false);

@@ -38,6 +38,8 @@ public:
     // takes seconds); loadFinished() tells how it went. Until then no word is
     // marked. False at once, with nothing loaded, when the dictionary is missing.
     bool load(const QString &code);
+    // Whether the language's dictionary files are there to be read.
+    bool hasDictionary(const QString &code) const;
     bool isLoaded() const { return m_hunspell != nullptr; }
     bool isLoading() const { return !m_loaders.empty(); }
     const QString &language() const { return m_language; }

@@ -155,6 +155,8 @@ void SpellMarker::refresh()
 {
     if (!m_active || !m_checker.isLoaded()) {
         m_box.setMarks({});
+        if (m_active)
+            emit dictionaryNeeded();
         return;
     }
     QTextDocument *document = m_box.document();

@@ -43,6 +43,12 @@ public:
     // How many words the last check looked at (for measurements).
     int lastChecked() const { return m_lastChecked; }
 
+signals:
+    // A check found no dictionary to ask. The dictionary is read on this
+    // request rather than when a window opens, so reading it never competes
+    // with loading a file and a program without a document never reads it.
+    void dictionaryNeeded();
+
 private:
     void schedule();
     void refresh();
