@@ -17,6 +17,7 @@
 #include "PanelResize.h"
 #include "PictureCommands.h"
 #include "PrintCommands.h"
+#include "RecentFilesMenu.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
 #include "SessionSettings.h"
@@ -107,6 +108,8 @@ void MainWindow::makeControllers()
     m_panels = new PanelHost({c, *m_active, *m_documents, *m_layer,
                               [this](const QColor &color) { m_format->paintSwatches(color); }},
                              this);
+    m_recent = new RecentFilesMenu(c.ini, *m_documents, c.prompts, c.texts,
+                                   {m_menus.value(MenuId::MainFile), m_menus.value(MenuId::File)}, this);
     wireStatus(*m_status, *m_active, c.paths, c.clock, c.desktop);
     wireSearch(*m_commands, *m_active, {c.search, c.texts, c.prompts, c.paths, c.desktop}, *this);
 
@@ -293,6 +296,7 @@ void MainWindow::startUp()
     if (session.stepCode)
         state.step = *session.stepCode != 0;
     m_modes->setWebMode(session.webMode);
+    m_recent->load();
 
     m_context.editor = EditorSettings::load(m_context.ini);
     state.gInTag = false;

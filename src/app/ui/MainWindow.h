@@ -16,6 +16,7 @@ class EditCommands;
 class InsertionLayer;
 class ModeController;
 class PanelHost;
+class RecentFilesMenu;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -55,6 +56,7 @@ public:
     PrintCommands &printing() { return *m_print; }
     PictureCommands &pictures() { return *m_pictures; }
     SpellCommands &spelling() { return *m_spell; }
+    RecentFilesMenu &recentFiles() { return *m_recent; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -149,6 +151,7 @@ private:
     PrintCommands *m_print = nullptr;
     PictureCommands *m_pictures = nullptr;
     SpellCommands *m_spell = nullptr;
+    RecentFilesMenu *m_recent = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;
