@@ -4,11 +4,13 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "ModeController.h"
+#include "Ruler.h"
 #include "ShellFixture.h"
 #include "ZoomLevels.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -107,6 +109,34 @@ private slots:
         QCOMPARE(box->zoom(), ZoomLevels::kNormal);
         QTRY_COMPARE(caretHeight(box), height);
         QCOMPARE(contents.size(), 0);
+    }
+
+    // The zoom makes the letters larger, not the paragraph indents, so the
+    // ruler keeps its scale: a marker dragged by 48 px sets half an inch and
+    // stays over the text's edge at any zoom.
+    void rulerStaysOverTheIndents()
+    {
+        ShellFixture f;
+        DocWindow *doc = f.window->documents().docNew();
+        RichTextBox *box = doc->rtbText();
+        box->setText(QStringLiteral("indented paragraph"));
+        box->setZoom(200);
+        QCOMPARE(box->zoom(), 200);
+        Ruler *ruler = doc->picRuler();
+        QLabel *upper = ruler->marker(Ruler::Marker::Upper);
+        QTest::mousePress(upper, Qt::LeftButton, {}, QPoint(4, 3));
+        QTest::mouseMove(upper, QPoint(4 + 48, 3));
+        QTest::mouseRelease(upper, Qt::LeftButton, {}, QPoint(4 + 48, 3));
+        QCOMPARE(box->selIndent(), std::optional(720));
+
+        for (int zoom : {200, ZoomLevels::kNormal, ZoomLevels::smallest()}) {
+            box->setZoom(zoom);
+            box->select(0, 0);
+            auto *view = static_cast<QTextEdit *>(box->view());
+            const int textEdge = view->viewport()->mapTo(doc, view->cursorRect().topLeft()).x();
+            const int markerTip = upper->mapTo(doc, QPoint(upper->width() / 2, 0)).x();
+            QVERIFY2(qAbs(textEdge - markerTip) <= 10, qPrintable(QStringLiteral("%1 %: %2 / %3").arg(zoom).arg(textEdge).arg(markerTip)));
+        }
     }
 
     // Each window keeps its own zoom; a mode change (another view of the

@@ -3,10 +3,10 @@
 #include <QPaintDevice>
 #include <climits>
 
-// A device that is never painted on: a text layout measures its fonts,
-// pictures and indents for it. Its resolution is the screen's times a zoom,
-// so a layout made for it is the same text shown larger or smaller, while the
-// document's own fonts and sizes stay as they are.
+// A device that is never painted on: a text layout measures its fonts for
+// it. Its resolution is the screen's times a zoom, so a layout made for it
+// shows the same text larger or smaller, while the document's own fonts and
+// sizes stay as they are.
 class ScaledDevice : public QPaintDevice
 {
 public:

@@ -1,6 +1,7 @@
 // The editing surface's zoom: the document is laid out for a device of the
-// screen's resolution times the zoom, so its text, pictures and indents show
-// larger or smaller while its fonts, history and changed mark stay untouched.
+// screen's resolution times the zoom, so its letters show larger or smaller
+// (paragraph indents keep their size, as the ruler shows them) while its
+// fonts, history and changed mark stay untouched.
 #include "RichTextBox.h"
 
 #include "ScaledDevice.h"
