@@ -175,6 +175,9 @@ private slots:
 
         wheel(second->rtbText()->view(), 120, Qt::NoModifier);
         QCOMPARE(second->rtbText()->zoom(), ZoomLevels::smallest());
+        // The keypad's plus is the same key.
+        QTest::keyClick(second->rtbText()->view(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(second->rtbText()->zoom(), ZoomLevels::larger(ZoomLevels::smallest()));
 
         // Without a document the items are off.
         first->document().setChanged(false);

@@ -41,18 +41,6 @@ void RecentFilesMenu::used(const QByteArray &nativePath)
     show();
 }
 
-QList<QAction *> RecentFilesMenu::items(int index) const
-{
-    QList<QAction *> found;
-    for (const QPointer<QMenu> &menu : m_menus) {
-        // The entries follow the separator that opens the list.
-        const QList<QAction *> shown = menu ? m_shown.value(menu.data()) : QList<QAction *>();
-        if (index + 1 < shown.size() - 1)
-            found.append(shown.at(index + 1));
-    }
-    return found;
-}
-
 void RecentFilesMenu::show()
 {
     for (const QPointer<QMenu> &menu : std::as_const(m_menus)) {

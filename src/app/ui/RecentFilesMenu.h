@@ -28,8 +28,6 @@ public:
     // Reads the list from the settings and shows it.
     void load();
     const QList<QByteArray> &entries() const { return m_list.entries(); }
-    // The entry's items, one per menu, in menu order.
-    QList<QAction *> items(int index) const;
 
     // Opens the file of an entry, or reports why it cannot be and drops it.
     void open(const QByteArray &nativePath);
