@@ -33,7 +33,7 @@ enum class Command {
     FlagFormat, FlagHtml, FlagWysiwyg, FlagAtributy, RtfToHtml, Options,
     SpellCheck, SpellAsYouType, SpellCzech, SpellEnglish, SpellGerman, PageCheck, PageTidy,
     // window
-    WindowNew, Cascade, TileStacked, TileSideBySide, ArrangeIcons, TabView,
+    WindowNew, Cascade, TileStacked, TileSideBySide, ArrangeIcons, TabView, ZoomIn, ZoomOut, ZoomReset,
     // help
     WebManualOnline, WebManualAsp, WebManualCss, WebManualHtml, WebManualJavaScript, WebManualPhp, WebManualXml,
     // not a command: the number of them
@@ -82,7 +82,7 @@ struct MenuPlace
     MenuId menu;
     const char *name;          // object name, as the item is known everywhere
     const char *caption;       // "&" marks the access key, "&&" is an ampersand
-    const char *shortcut = ""; // portable key text, "" for none
+    const char *shortcut = ""; // portable key text, "" for none; more keys for one item are separated by "; "
     bool checkable = false;
     bool hidden = false;
 };

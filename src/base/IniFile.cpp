@@ -155,6 +155,17 @@ IniFile::IniFile(QString path)
 
 QString IniFile::read(const QString &section, const QString &key, const QString &defaultValue) const
 {
+    return readUpTo(section, key, defaultValue, kMaxValueLength);
+}
+
+QString IniFile::readWhole(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    return readUpTo(section, key, defaultValue, -1);
+}
+
+QString IniFile::readUpTo(const QString &section, const QString &key, const QString &defaultValue,
+                          qsizetype limit) const
+{
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();
     if (sectionName.isEmpty() || keyName.isEmpty())
@@ -172,7 +183,7 @@ QString IniFile::read(const QString &section, const QString &key, const QString 
     QStringView value = where.key.value;
     if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
         value = value.mid(1, value.size() - 2);
-    return value.left(kMaxValueLength).toString();
+    return (limit < 0 ? value : value.left(limit)).toString();
 }
 
 bool IniFile::write(const QString &section, const QString &key, const QString &value) const

@@ -27,11 +27,16 @@ public:
     // The value of key in section, cut to 255 characters; defaultValue when the
     // file, the section or the key is missing or unreadable.
     QString read(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
+    // The same without the 255-character cut, for the program's own keys whose
+    // values are longer (file paths).
+    QString readWhole(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
 
     // Writes key=value into section. Returns false when the file cannot be written;
     // the file is then left as it was.
     bool write(const QString &section, const QString &key, const QString &value) const;
 
 private:
+    QString readUpTo(const QString &section, const QString &key, const QString &defaultValue, qsizetype limit) const;
+
     QString m_path;
 };

@@ -58,6 +58,13 @@ struct Texts
     QString msgMissingOnDisk = QStringLiteral("Soubor smazal nebo přesunul jiný program:\n%1\n\n"
                                               "Dokument zůstává otevřený; uložením se soubor vytvoří znovu.");
     QString msgOverwriteChanged = QStringLiteral("Soubor od načtení změnil jiný program:\n%1\n\nPřesto ho přepsat vaší verzí?");
+    // A recent-files entry that cannot be opened; the entry goes from the list.
+    QString msgRecentMissing = QStringLiteral("Soubor už neexistuje, odebírá se ze seznamu naposledy otevřených:");
+    QString msgRecentFolder = QStringLiteral("Na místě souboru je složka, odebírá se ze seznamu naposledy otevřených:");
+    QString msgRecentNotAFile = QStringLiteral("Na místě souboru je zařízení nebo jiný zvláštní soubor, odebírá se ze "
+                                               "seznamu naposledy otevřených:");
+    QString msgRecentUnreadable = QStringLiteral("Soubor nelze číst (chybí oprávnění), odebírá se ze seznamu naposledy "
+                                                 "otevřených:");
     QString msgPictureUnreadable = QStringLiteral("Obrázek nelze načíst, náhled zůstává beze změny:");
     QString msgPictureTooLarge = QStringLiteral("Obrázek (%1 × %2 bodů) je příliš velký pro náhled:");
     // Side panels.

@@ -22,7 +22,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QTest>
+#include <QTreeView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -136,7 +139,18 @@ private slots:
         PictureDialog *dialog = f.window->pictures().dialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->folder(), f.path(QStringLiteral("site")));
-        dialog->setFolder(f.path(QStringLiteral("site/img")));
+        // The folder tree shows the names alone, and so do screen readers;
+        // choosing a folder in it goes there.
+        auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("Dir"));
+        QVERIFY(tree);
+        QTRY_COMPARE(tree->currentIndex().data().toString(), QStringLiteral("site"));
+        QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(tree);
+        QVERIFY(shown && shown->tableInterface());
+        QCOMPARE(shown->tableInterface()->columnCount(), 1);
+        tree->expand(tree->currentIndex());
+        QTRY_COMPARE(tree->model()->rowCount(tree->currentIndex()), 1);
+        tree->setCurrentIndex(tree->model()->index(0, 0, tree->currentIndex()));
+        QCOMPARE(dialog->folder(), f.path(QStringLiteral("site/img")));
         dialog->reject();
 
         f.window->menuItem(QStringLiteral("mFoimage"))->trigger();

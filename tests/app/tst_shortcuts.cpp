@@ -28,7 +28,8 @@ QMap<QString, QList<MenuRow>> shortcutTable(const CommandRegistry &commands, boo
     QMap<QString, QList<MenuRow>> table;
     for (const MenuRow &row : ActionTable::menuItems(commands))
         if (row.name && *row.shortcut && inMainWindowMenus(row.menu) != documentMenus)
-            table[QKeySequence(QLatin1String(row.shortcut)).toString(QKeySequence::PortableText)].append(row);
+            for (const QKeySequence &keys : QKeySequence::listFromString(QLatin1String(row.shortcut), QKeySequence::PortableText))
+                table[keys.toString(QKeySequence::PortableText)].append(row);
     return table;
 }
 

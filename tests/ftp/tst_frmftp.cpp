@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -154,6 +156,10 @@ void TestFrmFtp::controlsAndStates()
     }
     for (const char *name : {"txtProxy", "txtServer", "txtUser", "txtPassword", "Drive1", "Dir1", "File1", "TreeView1", "prbTransfer"})
         QVERIFY2(win.w(name) && !win.w(name)->accessibleName().isEmpty(), name);
+    // The local folder tree shows the names alone, and so do screen readers.
+    QAccessibleInterface *folders = QAccessible::queryAccessibleInterface(win.w("Dir1"));
+    QVERIFY(folders && folders->tableInterface());
+    QCOMPARE(folders->tableInterface()->columnCount(), 1);
     QCOMPARE(win.w<QLineEdit>("txtPassword")->echoMode(), QLineEdit::Password);
     QCOMPARE(win.w<QLineEdit>("txtServer")->accessibleName(), QStringLiteral("Jméno serveru:"));
     QVERIFY(win.w<QCheckBox>("chkPassive")->isChecked());

@@ -16,6 +16,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QTest>
 
 namespace {
@@ -190,9 +192,6 @@ private slots:
         DictionaryPanel *page = f.window->panels().dictionary();
         QVERIFY(page->lblState()->isHidden());
         QCOMPARE(page->dblUN()->model()->rowCount(), kEnglishRows);
-        // Each list shows its side of the entries.
-        QCOMPARE(page->dblUN()->modelColumn(), int(Dictionary::WordsColumn));
-        QCOMPARE(page->dblCZ()->modelColumn(), int(Dictionary::SlovaColumn));
 
         QTest::keyClicks(page->txtENfind(), QStringLiteral("hou"));
         QCOMPARE(page->dblUN()->model()->rowCount(), 3);
@@ -200,6 +199,18 @@ private slots:
         QCOMPARE(page->txtEN()->text(), QStringLiteral("house"));
         QCOMPARE(page->txtCZ()->text(), QStringLiteral("dům, firma, ubytovat"));
         QCOMPARE(page->dblCZ()->currentIndex().row(), 1); // both lists on the same entry
+        // Each list shows its side of the entries, and a screen reader finds
+        // that side alone: one column, one item per entry.
+        for (const auto &[list, second] : {std::pair{page->dblUN(), QStringLiteral("house")},
+                                           std::pair{page->dblCZ(), QStringLiteral("dům, firma, ubytovat")}}) {
+            QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(list);
+            QVERIFY(shown && shown->tableInterface());
+            QCOMPARE(shown->tableInterface()->columnCount(), 1);
+            QCOMPARE(shown->tableInterface()->rowCount(), 3);
+            QCOMPARE(shown->childCount(), 3);
+            QCOMPARE(shown->child(1)->text(QAccessible::Name), second);
+            QCOMPARE(list->currentIndex().data().toString(), second);
+        }
 
         // An edit is stored when another entry becomes current.
         page->txtCZ()->setText(QStringLiteral("dům, firma, ubytovat; sněmovna"));
@@ -211,7 +222,7 @@ private slots:
         page->txtENfind()->clear();
         page->txtCZfind()->setText(QStringLiteral("SNĚM"));
         QCOMPARE(page->dblUN()->model()->rowCount(), 1);
-        QCOMPARE(page->dblUN()->model()->index(0, Dictionary::WordsColumn).data().toString(), QStringLiteral("house"));
+        QCOMPARE(page->dblUN()->model()->index(0, 0).data().toString(), QStringLiteral("house"));
 
         // Another language shows its whole table; the search texts stay.
         page->cobDic()->setCurrentText(QStringLiteral("Deutsch"));

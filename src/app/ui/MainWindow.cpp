@@ -20,6 +20,7 @@
 #include "PictureCommands.h"
 #include "PrintCommands.h"
 #include "ProgramIcon.h"
+#include "RecentFilesMenu.h"
 #include "RtfConversion.h"
 #include "SearchWiring.h"
 #include "SessionSettings.h"
@@ -115,6 +116,8 @@ void MainWindow::makeControllers()
     m_panels = new PanelHost({user, c.editor, c.shell, c.fileDirPath, c.filePattern, *m_active, *m_documents, *m_layer,
                               [this](const QColor &color) { m_format->paintSwatches(color); }},
                              this);
+    m_recent = new RecentFilesMenu(c.ini, *m_documents, c.prompts, c.texts,
+                                   {m_menus.value(MenuId::MainFile), m_menus.value(MenuId::File)}, this);
     wireStatus(*m_status, *m_active, c.paths, c.clock, c.desktop);
     wireSearch(*m_commands, *m_active, {c.search, c.texts, c.prompts, c.paths, c.desktop}, *this);
 
@@ -303,6 +306,7 @@ void MainWindow::startUp()
     m_modes->setWebMode(session.webMode);
     if (session.tabbedView)
         setTabbedView(true);
+    m_recent->load();
 
     m_context.editor = EditorSettings::load(m_context.ini);
     // Before the first document: the stored names draw with installed families.

@@ -16,6 +16,7 @@ class EditCommands;
 class InsertionLayer;
 class ModeController;
 class PanelHost;
+class RecentFilesMenu;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -58,6 +59,7 @@ public:
     PictureCommands &pictures() { return *m_pictures; }
     SpellCommands &spelling() { return *m_spell; }
     PageCheckCommands &pageCheck() { return *m_pageCheck; }
+    RecentFilesMenu &recentFiles() { return *m_recent; }
 
     // Runs the start-up sequence: settings, mode and panels, texts, date.
     void startUp();
@@ -157,6 +159,7 @@ private:
     PictureCommands *m_pictures = nullptr;
     SpellCommands *m_spell = nullptr;
     PageCheckCommands *m_pageCheck = nullptr;
+    RecentFilesMenu *m_recent = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_tobMain = nullptr;

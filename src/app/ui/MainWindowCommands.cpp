@@ -240,7 +240,7 @@ void MainWindow::registerCommands()
         .menu({M::Window, "mWvedle", "&Vedle sebe"});
     c.add(C::ArrangeIcons, E::WindowView, [this] { arrangeIcons(); })
         .menu({M::Window, "mWicons", "Podle &ikony"});
-    c.add(C::TabView, E::Always, [this] { setTabbedView(!m_context.shell.tabbedView); })
+    c.add(C::TabView, ZoomIn, ZoomOut, ZoomReset, E::Always, [this] { setTabbedView(!m_context.shell.tabbedView); })
         .menu({M::Window, "mWtabs", "&Karty", "", true})
         .checks(K::TabView);
 }

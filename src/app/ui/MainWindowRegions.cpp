@@ -357,7 +357,7 @@ void MainWindow::buildCommandItems()
         auto *action = new QAction(QString::fromUtf8(row.caption), menu);
         action->setObjectName(QLatin1String(row.name));
         if (*row.shortcut)
-            action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+            action->setShortcuts(QKeySequence::listFromString(QLatin1String(row.shortcut), QKeySequence::PortableText));
         action->setCheckable(row.checkable);
         action->setVisible(!row.hidden);
         menu->addAction(action);

@@ -348,6 +348,7 @@ bool DocumentController::docOpen(const QString &givenPath)
     }
     m_area.setActiveSubWindow(doc->subWindow());
     doc->docLayout();
+    emit fileUsed(QFile::encodeName(path));
     return true;
 }
 
@@ -385,6 +386,7 @@ bool DocumentController::docOpenNative(const QByteArray &nativePath, const QStri
     doc->rtbText()->select(0, 0);
     m_area.setActiveSubWindow(doc->subWindow());
     doc->docLayout();
+    emit fileUsed(nativePath);
     return true;
 }
 
@@ -460,6 +462,7 @@ bool DocumentController::saveTo(DocWindow *doc, const QString &path)
     }
     if (status.ok()) {
         watch(doc);
+        emit fileUsed(QFile::encodeName(path));
         return true;
     }
     tell(m_user.texts.msgSaveFailed, path, status.error);

@@ -89,6 +89,8 @@ signals:
     // A file's name asks for its mode (web pages in web mode); the mode
     // controller follows.
     void modeRequested(bool web);
+    // A file was opened or saved, named as the system spells it.
+    void fileUsed(const QByteArray &nativePath);
     // The document's Exit closed its window; the program ends next.
     void quitRequested();
 

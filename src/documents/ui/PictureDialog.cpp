@@ -1,6 +1,7 @@
 #include "PictureDialog.h"
 
 #include "Seams.h"
+#include "ShownColumnModel.h"
 #include "Texts.h"
 
 #include <QApplication>
@@ -61,10 +62,10 @@ PictureDialog::PictureDialog(Prompts &prompts, const Texts &texts, QWidget *pare
     m_dir = new QTreeView(this);
     m_dir->setObjectName(QStringLiteral("Dir"));
     m_dir->setAccessibleName(QStringLiteral("Složky"));
-    m_dir->setModel(m_dirs);
+    // The names alone, for screen readers too (not size, type and date).
+    m_shownDirs = new ShownColumnModel(0, m_dirs, this);
+    m_dir->setModel(m_shownDirs);
     m_dir->setHeaderHidden(true);
-    for (int column = 1; column < m_dirs->columnCount(); ++column)
-        m_dir->hideColumn(column);
     m_dir->setMinimumSize(220, 200);
 
     m_files = new QListWidget(this);
@@ -137,7 +138,8 @@ PictureDialog::PictureDialog(Prompts &prompts, const Texts &texts, QWidget *pare
         else
             m_drive->setCurrentText(QDir::rootPath());
     });
-    connect(m_dir->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
+    connect(m_dir->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &shown) {
+        const QModelIndex index = m_shownDirs->mapToSource(shown);
         if (index.isValid() && m_dirs->filePath(index) != m_folder) {
             m_folder = m_dirs->filePath(index);
             listFiles();
@@ -157,7 +159,7 @@ PictureDialog::PictureDialog(Prompts &prompts, const Texts &texts, QWidget *pare
 void PictureDialog::setFolder(const QString &folder)
 {
     m_folder = QDir::cleanPath(QDir(folder).absolutePath());
-    const QModelIndex index = m_dirs->index(m_folder);
+    const QModelIndex index = m_shownDirs->mapFromSource(m_dirs->index(m_folder));
     if (index.isValid()) {
         m_dir->setCurrentIndex(index);
         m_dir->scrollTo(index);

@@ -14,6 +14,7 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTreeView;
+class ShownColumnModel;
 
 // frmImage: browses the disks and folders for a picture, lists the files of
 // the chosen type, and shows the chosen picture at full size (scrolled when
@@ -58,6 +59,7 @@ private:
     QComboBox *m_drive = nullptr;
     QTreeView *m_dir = nullptr;
     QFileSystemModel *m_dirs = nullptr;
+    ShownColumnModel *m_shownDirs = nullptr;
     QListWidget *m_files = nullptr;
     QScrollArea *m_area = nullptr;
     QLabel *m_full = nullptr;

@@ -6,7 +6,9 @@
 #include "EmbeddedObjects.h"
 #include "PlainTextLayout.h"
 #include "RtfText.h"
+#include "ScaledDevice.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -86,7 +88,12 @@ RichTextBox::RichTextBox(Document &document, QWidget *parent, View view)
     });
 }
 
-RichTextBox::~RichTextBox() = default;
+RichTextBox::~RichTextBox()
+{
+    // The document outlives its views; its layout must not keep our device.
+    if (m_zoomDevice && m_document->documentLayout()->paintDevice() == m_zoomDevice.get())
+        m_document->documentLayout()->setPaintDevice(nullptr);
+}
 
 template<typename Fn>
 auto RichTextBox::withView(Fn &&fn) const
@@ -156,6 +163,7 @@ void RichTextBox::attachView(View kind)
         // A scroll bar that appears after loading would lay the whole text out again.
         m_plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_plain->viewport()->installEventFilter(this); // Ctrl+wheel
         connect(m_plain, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::selChange);
         connect(m_plain, &QPlainTextEdit::selectionChanged, this, &RichTextBox::selChange);
         widget = m_plain;
@@ -168,7 +176,7 @@ void RichTextBox::attachView(View kind)
         m_rich->setTabChangesFocus(false);
         connect(m_rich, &QTextEdit::cursorPositionChanged, this, &RichTextBox::selChange);
         connect(m_rich, &QTextEdit::selectionChanged, this, &RichTextBox::selChange);
-        m_rich->viewport()->installEventFilter(this); // double clicks on objects
+        m_rich->viewport()->installEventFilter(this); // double clicks on objects, Ctrl+wheel
         widget = m_rich;
     }
     m_viewKind = kind;
@@ -184,11 +192,14 @@ void RichTextBox::attachView(View kind)
         setTextCursor(keep);
     if (hadFocus)
         widget->setFocus();
+    applyZoom();
     attachMarks();
 }
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Wheel && zoomWheel(event))
+        return true;
     if (event->type() == QEvent::MouseButtonDblClick && m_rich && watched == m_rich->viewport()) {
         // An object opens on a double click on its picture.
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();

@@ -7,7 +7,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
+#include <memory>
 #include <optional>
+
+#include "ZoomLevels.h"
 
 class Document;
 class QImage;
@@ -15,6 +18,7 @@ class QKeyEvent;
 class QMimeData;
 class QPlainTextEdit;
 class QTextDocument;
+class ScaledDevice;
 
 // The editing surface of a document: a view over its Document, shown either by a
 // rich view (QTextEdit, text mode) or by a plain-text view (QPlainTextEdit, web
@@ -128,6 +132,14 @@ public:
     QTextCursor textCursor() const;
     void setTextCursor(const QTextCursor &cursor);
 
+    // How large the view shows the text, in percent (Ctrl+wheel over the view
+    // steps it too). The view's own setting: the document's fonts, its
+    // changed mark, history, saved file and printout never see it.
+    int zoom() const { return m_zoom; }
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+
     // Marks drawn over the text (misspelled words): shown by whichever view
     // shows the document, never part of the document, its history or a copy.
     void setMarks(const QList<QTextEdit::ExtraSelection> &marks);
@@ -144,6 +156,8 @@ signals:
     void contextMenuRequested(const QPoint &globalPos, int position);
     // After the caret or the selection moved.
     void selChange();
+    // The view's zoom changed.
+    void zoomChanged(int percent);
     // An embedded file was double-clicked.
     void objectActivated(const QString &name, const QByteArray &data);
     // A key, before the control acts on it. Set *handled to consume it.
@@ -161,6 +175,9 @@ private:
     void attachView(View view);
     // Wires the marks, the visible area and the context menu to a new view.
     void attachMarks();
+    // Lays the document out for the zoom (after a new view or layout).
+    void applyZoom();
+    bool zoomWheel(QEvent *event);
     View suitableView() const;
     // Before a paragraph-level change: the rich view if the mode asks for it.
     void needRichLayout();
@@ -177,4 +194,7 @@ private:
     View m_requested = View::Rich;
     bool m_sendingKey = false;
     QList<QTextEdit::ExtraSelection> m_marks;
+    int m_zoom = ZoomLevels::kNormal;
+    std::unique_ptr<ScaledDevice> m_zoomDevice;
+    ZoomLevels::Wheel m_wheel;
 };

@@ -1,5 +1,7 @@
 #include "LocalPane.h"
 
+#include "ShownColumnModel.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -29,9 +31,9 @@ LocalPane::LocalPane(QWidget *parent)
 
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_model->setRootPath(QStringLiteral("/"));
-    m_dirs->setModel(m_model);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        m_dirs->hideColumn(column);
+    // The names alone, for screen readers too (not size, type and date).
+    m_shownDirs = new ShownColumnModel(0, m_model, this);
+    m_dirs->setModel(m_shownDirs);
     m_dirs->setHeaderHidden(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -47,7 +49,8 @@ LocalPane::LocalPane(QWidget *parent)
 
     fillDrives();
     connect(m_drives, &QComboBox::activated, this, &LocalPane::chooseDrive);
-    connect(m_dirs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
+    connect(m_dirs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &shown) {
+        const QModelIndex index = m_shownDirs->mapToSource(shown);
         if (index.isValid() && m_model->filePath(index) != m_folder) {
             m_folder = m_model->filePath(index);
             refresh();
@@ -85,7 +88,7 @@ void LocalPane::setFolder(const QString &path)
             best = i;
     }
     m_drives->setCurrentIndex(best);
-    const QModelIndex index = m_model->index(m_folder);
+    const QModelIndex index = m_shownDirs->mapFromSource(m_model->index(m_folder));
     {
         const QSignalBlocker block(m_dirs->selectionModel());
         m_dirs->setCurrentIndex(index);

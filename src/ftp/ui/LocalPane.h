@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class ShownColumnModel;
 class QFileSystemWatcher;
 class QTimer;
 class QListWidget;
@@ -37,6 +38,7 @@ private:
     QComboBox *m_drives;
     QTreeView *m_dirs;
     QFileSystemModel *m_model;
+    ShownColumnModel *m_shownDirs = nullptr;
     QListWidget *m_files;
     QFileSystemWatcher *m_watcher;
     // Many changes at once (a program unpacking files) list the folder once.

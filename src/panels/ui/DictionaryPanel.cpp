@@ -4,6 +4,7 @@
 #include "Seams.h"
 #include "Texts.h"
 #include "Dictionary.h"
+#include "ShownColumnModel.h"
 
 #include <QComboBox>
 #include <QIdentityProxyModel>
@@ -81,8 +82,10 @@ DictionaryPanel::DictionaryPanel(const UserServices &user, QWidget *parent)
     auto *shown = new FullTextTips(this);
     shown->setSourceModel(m_dictionary->model());
     m_shown = shown;
+    // Each list has its side alone, for screen readers too.
+    m_listWords->setModel(new ShownColumnModel(Dictionary::WordsColumn, m_shown, this));
+    m_listSlova->setModel(new ShownColumnModel(Dictionary::SlovaColumn, m_shown, this));
     for (QListView *list : {m_listWords, m_listSlova}) {
-        list->setModel(m_shown);
         // Long texts end in "…" within the panel's width; the tool tip has them whole.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideRight);
@@ -90,8 +93,6 @@ DictionaryPanel::DictionaryPanel(const UserServices &user, QWidget *parent)
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
-    m_listWords->setModelColumn(Dictionary::WordsColumn);
-    m_listSlova->setModelColumn(Dictionary::SlovaColumn);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
@@ -154,7 +155,7 @@ void DictionaryPanel::searched(bool wordsSide)
 
 void DictionaryPanel::choose(int row)
 {
-    m_listWords->setCurrentIndex(m_shown->index(row, Dictionary::WordsColumn));
+    m_listWords->setCurrentIndex(m_listWords->model()->index(row, 0));
 }
 
 void DictionaryPanel::currentChanged(int row)
@@ -188,8 +189,8 @@ void DictionaryPanel::showEntry(int row)
 {
     QAbstractItemModel *model = m_shown;
     m_syncing = true;
-    m_listWords->setCurrentIndex(model->index(row, Dictionary::WordsColumn));
-    m_listSlova->setCurrentIndex(model->index(row, Dictionary::SlovaColumn));
+    m_listWords->setCurrentIndex(m_listWords->model()->index(row, 0));
+    m_listSlova->setCurrentIndex(m_listSlova->model()->index(row, 0));
     m_syncing = false;
     m_rowId = row >= 0 ? model->index(row, Dictionary::RowId).data().toLongLong() : -1;
     m_shownWords = row >= 0 ? model->index(row, Dictionary::WordsColumn).data().toString() : QString();
