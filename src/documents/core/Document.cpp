@@ -61,6 +61,22 @@ void Document::setChanged(bool changed)
     emit changedMarkChanged(changed);
 }
 
+void Document::setTextFormat(const TextFormat &format)
+{
+    if (format == m_format)
+        return;
+    m_format = format;
+    emit textFormatChanged();
+}
+
+void Document::storeAs(const TextFormat &format)
+{
+    if (format == m_format)
+        return;
+    setTextFormat(format);
+    setChanged(true);
+}
+
 void Document::setPath(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -136,7 +152,7 @@ Document::FileStatus Document::load(const QString &path)
         m_text->setUndoRedoEnabled(false);
         RtfText::read(bytes, m_text);
         m_text->setUndoRedoEnabled(true);
-        m_format = TextFormat{};
+        setTextFormat(TextFormat{});
     } else {
         // Loading is no edit: the history starts empty after it, so no undo
         // can take the file's text away behind an unchanged mark.
@@ -146,7 +162,7 @@ Document::FileStatus Document::load(const QString &path)
         c.setCharFormat(QTextCharFormat());
         c.insertText(decoded.text, QTextCharFormat());
         m_text->setUndoRedoEnabled(true);
-        m_format = decoded.format;
+        setTextFormat(decoded.format);
     }
     setPath(path);
     remember(bytes);
@@ -183,7 +199,7 @@ Document::FileStatus Document::save(const QString &path, Encoding encoding, Over
         status.error = FileErrors::text(file);
         return status;
     }
-    m_format = format;
+    setTextFormat(format);
     setPath(path);
     remember(bytes);
     setChanged(false);
@@ -245,7 +261,7 @@ void Document::restore(const QString &path, const TextFormat &format, const QByt
         c.insertText(QString::fromUtf8(content), QTextCharFormat());
     }
     m_text->setUndoRedoEnabled(true);
-    m_format = format;
+    setTextFormat(format);
     if (!path.isEmpty()) {
         setPath(path);
         m_disk = base;
