@@ -71,4 +71,10 @@ bool writeColors(const IniFile &ini, EditorSettings &editor, const std::array<QC
     return ok;
 }
 
+bool writeColourOnOpen(const IniFile &ini, EditorSettings &editor, bool on)
+{
+    editor.colourOnOpen = on;
+    return writeSetting(ini, SettingKeys::ColorOnOpen, SettingValue::fromBool(on));
+}
+
 } // namespace OptionsSettings

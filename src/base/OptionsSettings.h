@@ -33,5 +33,7 @@ bool writeEditor(const IniFile &ini, EditorSettings &editor, const QString &font
 
 // The colour tab: all nine colours, written and used by the next code at once.
 bool writeColors(const IniFile &ini, EditorSettings &editor, const std::array<QColor, 9> &colors);
+// The colour tab's switch for colouring pages as they open.
+bool writeColourOnOpen(const IniFile &ini, EditorSettings &editor, bool on);
 
 } // namespace OptionsSettings

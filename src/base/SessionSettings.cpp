@@ -35,6 +35,9 @@ SessionSettings SessionSettings::read(const IniFile &ini, ShellState &state, con
         s.stepCode = *n;
     s.stepPanelVisible = SettingValue::toBool(step);
 
+    s.colorCode = SettingValue::toBool(readSetting(ini, ColorCodeOn));
+    s.lineNumbers = SettingValue::toBool(readSetting(ini, LineNumbers));
+
     const auto mode = SettingValue::toNumber(readSetting(ini, TypeWorks));
     s.webMode = mode && *mode != 0;
     return s;
@@ -57,5 +60,7 @@ int SessionSnapshot::write(const IniFile &ini) const
     put(WebLang, webLang);
     put(StepCode, QString::number(stepCode));
     put(TypeWorks, QString::number(typeWorks));
+    put(ColorCodeOn, colorCode ? QStringLiteral("1") : QStringLiteral("0"));
+    put(LineNumbers, lineNumbers ? QStringLiteral("1") : QStringLiteral("0"));
     return written;
 }

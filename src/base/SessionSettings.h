@@ -17,6 +17,8 @@ struct SessionSettings
     QString webLang;
     std::optional<int> stepCode;         // the step button's value
     std::optional<bool> stepPanelVisible;
+    std::optional<bool> colorCode;
+    std::optional<bool> lineNumbers;
     bool webMode = false;
 
     // Reads the keys into the returned values and the four panel flags into state.
@@ -34,6 +36,8 @@ struct SessionSnapshot
     QString filePattern;
     QString webLang;
     int stepCode = 0;
+    bool colorCode = false;
+    bool lineNumbers = false;
     int typeWorks = 0;
 
     int write(const IniFile &ini) const;

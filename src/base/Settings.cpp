@@ -74,5 +74,7 @@ EditorSettings EditorSettings::load(const IniFile &ini)
             number = SettingValue::toInteger<qint64>(QString::fromLatin1(key.defaultValue));
         s.colors[i] = SettingValue::colorFromNumber(*number);
     }
+    if (const auto on = SettingValue::toBool(readSetting(ini, SettingKeys::ColorOnOpen)))
+        s.colourOnOpen = *on;
     return s;
 }

@@ -31,6 +31,11 @@ inline constexpr SettingKey FilePattern{"Application", "FilePattern", "*.*"};
 inline constexpr SettingKey WebLang{"Application", "WebLang", "HTML"};
 inline constexpr SettingKey StepCode{"Application", "StepCode", "0"};
 inline constexpr SettingKey TypeWorks{"Application", "TypeWorks", "0"};
+// The colour-coding switch and the line-number gutter, as left at the last exit.
+inline constexpr SettingKey ColorCodeOn{"Application", "ColorCode", "0"};
+inline constexpr SettingKey LineNumbers{"Application", "LineNumbers", "0"};
+// Whether a web page opened in web mode with colour coding on is coloured.
+inline constexpr SettingKey ColorOnOpen{"ColorCode", "OnOpen", "True"};
 inline constexpr SettingKey FontName{"Editor", "FontName", "Arial CE"};
 inline constexpr SettingKey FontSize{"Editor", "FontSize", "10"};
 inline constexpr SettingKey DocWindowState{"Editor", "WindowState", "0"};
@@ -101,6 +106,7 @@ struct EditorSettings
     QString fontName = QStringLiteral("Arial CE");
     double fontSize = 10;
     std::array<QColor, 9> colors{};
+    bool colourOnOpen = true;
 
     QColor color(ColorCode code) const { return colors[size_t(code)]; }
 

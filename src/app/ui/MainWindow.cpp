@@ -292,6 +292,8 @@ void MainWindow::startUp()
     state.webLang = m_cobWebStandard->currentText();
     if (session.stepCode)
         state.step = *session.stepCode != 0;
+    if (session.colorCode)
+        state.colorcode = *session.colorCode;
     m_modes->setWebMode(session.webMode);
 
     m_context.editor = EditorSettings::load(m_context.ini);
@@ -357,6 +359,7 @@ void MainWindow::writeSession() const
     snapshot.webLang = m_cobWebStandard->currentText();
     snapshot.stepCode = state.step ? 1 : 0;
     snapshot.typeWorks = state.webdoc ? 1 : 0;
+    snapshot.colorCode = state.colorcode;
     m_context.paths.ensureWritableFolders();
     snapshot.write(m_context.ini);
 }

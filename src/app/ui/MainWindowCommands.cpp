@@ -169,7 +169,11 @@ void MainWindow::registerCommands()
         .checks(K::Step)
         .menu({M::Document, "mDstep", "Krokování kódu", "", true})
         .button({B::PanLeft, "step", "Krokování kódu", "view-list-details"});
-    c.add(C::ColorCode, E::WebMode, [&modes] { modes.dWebColorCode(); })
+    c.add(C::ColorCode, E::WebMode, [this, &modes, &active] {
+        modes.dWebColorCode();
+        if (m_context.shell.colorcode)
+            m_web->colourCodingOn(active.get());
+    })
         .checks(K::ColorCode)
         .menu({M::Document, "mDcolorcode", "Obarvování kódu", "", true})
         .button({B::PanLeft, "colorcode", "Zapnutí obarvování kódu", "format-fill-color"});

@@ -5,6 +5,7 @@
 #include "TagDialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -230,6 +231,10 @@ QWidget *OptionsDialog::buildColorTab()
         m_samples[size_t(i)] = sample;
         m_swatches[size_t(i)] = swatch;
     }
+    m_colourOnOpen = new QCheckBox(QStringLiteral("&Obarvit kód stránky při otevření"), tab);
+    m_colourOnOpen->setObjectName(QStringLiteral("chkColorOnOpen"));
+    m_colourOnOpen->setAccessibleName(m_colourOnOpen->text().remove(QLatin1Char('&')));
+    column->addWidget(m_colourOnOpen);
     addTabButtons(tab, "cmbColorOk", "cmbColorUpdate", &OptionsDialog::saveColorCode, &OptionsDialog::LoadColorCode);
     return tab;
 }
@@ -291,6 +296,7 @@ void OptionsDialog::LoadColorCode()
     const EditorSettings stored = EditorSettings::load(m_context.ini);
     for (size_t i = 0; i < m_colors.size(); ++i)
         showColor(int(i), stored.colors[i]);
+    m_colourOnOpen->setChecked(stored.colourOnOpen);
 }
 
 void OptionsDialog::saveAddress()
@@ -313,7 +319,8 @@ void OptionsDialog::saveEditor()
 
 void OptionsDialog::saveColorCode()
 {
-    if (!OptionsSettings::writeColors(m_context.ini, m_context.editor, m_colors))
+    const bool colours = OptionsSettings::writeColors(m_context.ini, m_context.editor, m_colors);
+    if (!OptionsSettings::writeColourOnOpen(m_context.ini, m_context.editor, m_colourOnOpen->isChecked()) || !colours)
         settingsNotSaved();
 }
 

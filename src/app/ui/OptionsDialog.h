@@ -73,6 +73,7 @@ private:
     std::array<QColor, 9> m_colors{};
     std::array<QLabel *, 9> m_samples{};
     std::array<QLabel *, 9> m_swatches{};
+    class QCheckBox *m_colourOnOpen = nullptr;
     QButtonGroup *m_linkOptions = nullptr;
     QPlainTextEdit *m_links = nullptr;
     QString m_linkFile;
