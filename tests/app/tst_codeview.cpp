@@ -4,11 +4,13 @@
 #include "DocWindow.h"
 #include "DocumentController.h"
 #include "IniFile.h"
+#include "LineGutter.h"
 #include "ModeController.h"
 #include "PageColouring.h"
 #include "ShellFixture.h"
 #include "StatusBar.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
@@ -51,6 +53,11 @@ QColor look(const ShellFixture &f, CodeStyle::Kind kind)
 int positionOf(const RichTextBox &box, const QString &what, int from = 0)
 {
     return int(box.document()->toPlainText().indexOf(what, from));
+}
+
+LineGutter *gutterOf(const DocWindow *doc)
+{
+    return doc->rtbText()->view()->findChild<LineGutter *>(QStringLiteral("picLineNumbers"));
 }
 
 bool colouringDone(const RichTextBox &box)
@@ -214,6 +221,47 @@ private slots:
         f.start();
         QVERIFY(f.context->shell.colorcode);
         QVERIFY(f.window->menuItem("mDcolorcode")->isChecked());
+    }
+
+    // The gutter is the view's: both modes, every window, never the text.
+    void lineNumbersInBothModesAndRemembered()
+    {
+        ShellFixture f;
+        DocWindow *doc = f.window->documents().docNew();
+        QVERIFY(!gutterOf(doc));
+        QAction *item = f.window->menuItem("mDlinenumbers");
+        QVERIFY(item && item->isCheckable() && item->isEnabled());
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F11));
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QVERIFY(gutterOf(doc) && gutterOf(doc)->isVisible());
+        auto *view = static_cast<QAbstractScrollArea *>(doc->rtbText()->view());
+        QVERIFY(view->viewport()->geometry().left() >= gutterOf(doc)->width());
+
+        // Enough lines for another digit: the gutter grows, the text stays as it was.
+        const int narrow = gutterOf(doc)->width();
+        doc->rtbText()->setText(QString(QStringLiteral("x\n")).repeated(1200));
+        doc->document().setChanged(false);
+        QVERIFY(gutterOf(doc)->width() > narrow);
+        QVERIFY(!gutterOf(doc)->grab().isNull()); // paints the lines on show
+
+        f.window->modes().modeWeb(); // another view
+        QVERIFY(gutterOf(doc) && gutterOf(doc)->isVisible());
+        DocWindow *second = f.window->documents().docNew();
+        QVERIFY(gutterOf(second));
+        QCOMPARE(doc->rtbText()->text(), QString(QStringLiteral("x\n")).repeated(1200));
+        QVERIFY(!doc->document().isChanged());
+
+        f.window->close();
+        QCOMPARE(IniFile(f.path("VORNA.ini")).read("Application", "LineNumbers"), QStringLiteral("1"));
+        f.window.reset();
+        f.start();
+        DocWindow *later = f.window->documents().docNew();
+        QVERIFY(gutterOf(later));
+        QVERIFY(f.window->menuItem("mDlinenumbers")->isChecked());
+        f.window->menuItem("mDlinenumbers")->trigger();
+        QVERIFY(!gutterOf(later));
+        QCOMPARE(static_cast<QAbstractScrollArea *>(later->rtbText()->view())->viewport()->geometry().left(), 0);
     }
 };
 

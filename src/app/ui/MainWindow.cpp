@@ -294,6 +294,8 @@ void MainWindow::startUp()
         state.step = *session.stepCode != 0;
     if (session.colorCode)
         state.colorcode = *session.colorCode;
+    if (session.lineNumbers)
+        m_modes->setLineNumbers(*session.lineNumbers);
     m_modes->setWebMode(session.webMode);
 
     m_context.editor = EditorSettings::load(m_context.ini);
@@ -360,6 +362,7 @@ void MainWindow::writeSession() const
     snapshot.stepCode = state.step ? 1 : 0;
     snapshot.typeWorks = state.webdoc ? 1 : 0;
     snapshot.colorCode = state.colorcode;
+    snapshot.lineNumbers = state.lineNumbers;
     m_context.paths.ensureWritableFolders();
     snapshot.write(m_context.ini);
 }

@@ -177,6 +177,9 @@ void MainWindow::registerCommands()
         .checks(K::ColorCode)
         .menu({M::Document, "mDcolorcode", "Obarvování kódu", "", true})
         .button({B::PanLeft, "colorcode", "Zapnutí obarvování kódu", "format-fill-color"});
+    c.add(C::LineNumbers, E::Always, [&modes] { modes.toggleLineNumbers(); })
+        .checks(K::LineNumbers)
+        .menu({M::Document, "mDlinenumbers", "Čísla řádků", "F11", true});
     c.add(C::RecolorCode, E::WebMode, [this, &active] { m_web->recolour(active.get()); })
         .menu({M::Document, "mDrecolorcode", "Přebarvit kód", "", false, true})
         .button({B::PanLeft, "recolorcode", "Přebarvení kódu", "view-refresh"});

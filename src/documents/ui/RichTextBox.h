@@ -136,6 +136,12 @@ public:
     std::pair<int, int> visibleRange() const;
     // The position nearest to a point of the view's viewport.
     int positionAt(const QPoint &viewportPoint) const;
+    // Where a caret at `position` is drawn, in the viewport's coordinates.
+    QRect caretRectAt(int position) const;
+
+    // The line-number gutter beside the text, in either view.
+    void setLineNumbers(bool on);
+    bool lineNumbers() const { return m_lineNumbers; }
 
 signals:
     // The part of the text on show moved or grew (scrolling, resizing, a new view).
@@ -161,6 +167,8 @@ private:
     void attachView(View view);
     // Wires the marks, the visible area and the context menu to a new view.
     void attachMarks();
+    // Puts the gutter into the view on show, or takes it away.
+    void attachGutter();
     View suitableView() const;
     // Before a paragraph-level change: the rich view if the mode asks for it.
     void needRichLayout();
@@ -176,5 +184,6 @@ private:
     View m_viewKind = View::Rich;
     View m_requested = View::Rich;
     bool m_sendingKey = false;
+    bool m_lineNumbers = false;
     QList<QTextEdit::ExtraSelection> m_marks;
 };
