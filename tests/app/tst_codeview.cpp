@@ -93,8 +93,9 @@ private slots:
         QCOMPARE(shownColour(box, positionOf(box, "\"x\"")), look(f, CodeStyle::Kind::Value));
         QCOMPARE(shownColour(box, positionOf(box, "note")), look(f, CodeStyle::Kind::Comment));
         QCOMPARE(shownColour(box, positionOf(box, "&amp;")), look(f, CodeStyle::Kind::Entity));
-        // The slices reached the end of the page.
-        QCOMPARE(shownColour(box, positionOf(box, "\"last\"")), look(f, CodeStyle::Kind::Value));
+        // A line far down is coloured once it comes into view.
+        box.select(positionOf(box, "\"last\""), 0);
+        QTRY_COMPARE(shownColour(box, positionOf(box, "\"last\"")), look(f, CodeStyle::Kind::Value));
         QCOMPARE(shownColour(box, positionOf(box, "end</p>")), QColor(Qt::black));
 
         QVERIFY(!doc->document().isChanged());
@@ -125,7 +126,8 @@ private slots:
         QTest::keyClick(box.view(), Qt::Key_Backspace);
         QCOMPARE(shownColour(box, positionOf(box, "<body") + 1), tag);
         QCOMPARE(shownColour(box, positionOf(box, "\"x\"")), value);
-        QCOMPARE(shownColour(box, positionOf(box, "\"last\"")), value);
+        box.select(positionOf(box, "\"last\""), 0);
+        QTRY_COMPARE(shownColour(box, positionOf(box, "\"last\"")), value);
         QVERIFY(f.window->activeDocument()->document().isChanged());
     }
 
@@ -144,11 +146,15 @@ private slots:
         QTest::keyClicks(box.view(), "xyz");
         QTRY_VERIFY_WITH_TIMEOUT(colouringDone(box), 30000);
         const int deep = positionOf(box, "<p id=\"n40000\"");
-        QCOMPARE(shownColour(box, deep + 1), look(f, CodeStyle::Kind::Tag));
+        box.select(deep, 0); // into view
+        QTRY_COMPARE(shownColour(box, deep + 1), look(f, CodeStyle::Kind::Tag));
         QCOMPARE(shownColour(box, deep + 3), look(f, CodeStyle::Kind::Attribute));
         QCOMPARE(shownColour(box, deep + 7), look(f, CodeStyle::Kind::Value));
         QCOMPARE(shownColour(box, positionOf(box, "line 40000")), QColor(Qt::black));
-        QCOMPARE(shownColour(box, positionOf(box, "\"last\"")), look(f, CodeStyle::Kind::Value));
+        box.select(positionOf(box, "\"last\""), 0);
+        QTRY_COMPARE(shownColour(box, positionOf(box, "\"last\"")), look(f, CodeStyle::Kind::Value));
+        // Lines never shown carry no colours of their own.
+        QVERIFY(box.document()->findBlock(positionOf(box, "line 20000")).layout()->formats().isEmpty());
     }
 
     void closingWhileColouringIsSafe()

@@ -40,11 +40,16 @@ LineGutter::LineGutter(const RichTextBox &box, QAbstractScrollArea &view, std::f
     setFocusPolicy(Qt::NoFocus);
     // Numbers are not text a screen reader reads aloud as part of the document.
     setAccessibleName(QStringLiteral("Čísla řádků"));
-    connect(m_document, &QTextDocument::blockCountChanged, this, &LineGutter::fitWidth);
-    connect(m_document, &QTextDocument::contentsChange, this, qOverload<>(&QWidget::update));
+    // The numbers move only when lines come or go, a line wraps anew (the
+    // document's height changes) or the view scrolls: a keystroke within a
+    // line repaints nothing here.
+    connect(m_document, &QTextDocument::blockCountChanged, this, [this] {
+        fitWidth();
+        update();
+    });
     connect(m_view.verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
     if (QAbstractTextDocumentLayout *layout = m_document->documentLayout())
-        connect(layout, &QAbstractTextDocumentLayout::update, this, qOverload<>(&QWidget::update));
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, qOverload<>(&QWidget::update));
     m_view.installEventFilter(this);
     fitWidth();
     place();
@@ -86,16 +91,21 @@ void LineGutter::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.setFont(m_view.font());
     const int bottom = event->rect().bottom();
-    // From the first line on show down to the gutter's bottom, nothing more.
+    // From the first line on show down to the gutter's bottom, nothing more:
+    // the first line's place from the view, each next one below the last.
     QTextBlock block = m_document->findBlock(m_box.positionAt(QPoint(0, 0)));
-    for (; block.isValid(); block = block.next()) {
+    if (!block.isValid())
+        return;
+    const QAbstractTextDocumentLayout *layout = m_document->documentLayout();
+    const QRect first = m_box.caretRectAt(block.position());
+    const int lineHeight = first.height();
+    qreal top = first.top();
+    for (; block.isValid() && top <= bottom; block = block.next()) {
         if (!block.isVisible())
             continue;
-        const QRect line = m_box.caretRectAt(block.position());
-        if (line.top() > bottom)
-            break;
-        if (line.bottom() >= event->rect().top())
-            painter.drawText(0, line.top(), width() - kPadding, line.height(), Qt::AlignRight | Qt::AlignVCenter,
+        if (top + lineHeight >= event->rect().top())
+            painter.drawText(0, int(top), width() - kPadding, lineHeight, Qt::AlignRight | Qt::AlignVCenter,
                              QString::number(block.blockNumber() + 1));
+        top += layout->blockBoundingRect(block).height();
     }
 }

@@ -4,7 +4,6 @@
 #include "RichTextBox.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -13,9 +12,6 @@
 
 namespace {
 
-// Each slice keeps the event loop this long at most, so a keystroke waits
-// for one slice at worst.
-constexpr qint64 kSliceNs = 8'000'000;
 // The lines on show are coloured from a scan of the text up to them; further
 // down the page that scan would cost more than waiting for the worker.
 constexpr int kPrefixScanLimit = 256 * 1024;
@@ -56,15 +52,15 @@ PageColouring::PageColouring(RichTextBox &box, const QList<QTextCharFormat> &for
     , m_timer(new QTimer(this))
     , m_generation(nextGeneration())
 {
+    // After an edit, once the view has settled: lines the edit pulled into view.
     m_timer->setInterval(0);
-    connect(m_timer, &QTimer::timeout, this, &PageColouring::slice);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &PageColouring::colourShown);
     connect(m_document, &QTextDocument::contentsChange, this, &PageColouring::edited);
-    // A line scrolled into view before the slices reach it is coloured at once.
+    // A line is coloured as it comes into view.
     connect(&box, &RichTextBox::visibleAreaChanged, this, [this] {
-        if (!m_done && !m_scan) {
-            const auto [first, last] = m_box.visibleRange();
-            colourRange(first, last);
-        }
+        if (m_done)
+            colourShown();
     });
 }
 
@@ -107,10 +103,9 @@ void PageColouring::scanned(const QList<Recolouring::Span> &spans)
     m_editsDuringScan.clear();
     // Lines coloured from the first look are coloured again from the whole scan.
     m_generation = nextGeneration();
-    m_sweep = 0;
-    const auto [first, last] = m_box.visibleRange();
-    colourRange(first, last);
-    m_timer->start();
+    m_done = true;
+    colourShown();
+    emit done();
 }
 
 void PageColouring::edited(int position, int removed, int added)
@@ -118,19 +113,18 @@ void PageColouring::edited(int position, int removed, int added)
     if (m_scan)
         m_editsDuringScan.append({position, removed, added});
     m_spans.edit(position, removed, added);
-    if (m_sweep > position)
-        m_sweep = std::max(position, m_sweep + added - removed);
-    // The edited lines take their spans again: their old ones sit at old places.
+    // The edited lines take their spans again: their old ones sit at old
+    // places. The layout lays out these lines after this anyway; asking for
+    // more would repaint the whole view on every keystroke.
     QTextBlock block = m_document->findBlock(position);
     const QTextBlock last = m_document->findBlock(std::min(position + added, m_document->characterCount() - 1));
-    const int from = block.position();
     for (; block.isValid(); block = block.next()) {
         colourBlock(block, true);
         if (block == last)
             break;
     }
-    const int to = last.isValid() ? last.position() + last.length() : m_document->characterCount();
-    m_document->markContentsDirty(from, to - from);
+    if (m_done)
+        m_timer->start();
 }
 
 bool PageColouring::colourBlock(const QTextBlock &block, bool again)
@@ -172,32 +166,8 @@ void PageColouring::colourRange(int from, int to)
         m_document->markContentsDirty(dirtyFrom, dirtyTo - dirtyFrom);
 }
 
-void PageColouring::slice()
+void PageColouring::colourShown()
 {
-    QElapsedTimer clock;
-    clock.start();
     const auto [first, last] = m_box.visibleRange();
     colourRange(first, last);
-    QTextBlock block = m_document->findBlock(m_sweep);
-    int dirtyFrom = -1, dirtyTo = -1;
-    int count = 0;
-    while (block.isValid()) {
-        if (colourBlock(block)) {
-            if (dirtyFrom < 0)
-                dirtyFrom = block.position();
-            dirtyTo = block.position() + block.length();
-        }
-        block = block.next();
-        if (++count % 64 == 0 && clock.nsecsElapsed() > kSliceNs)
-            break;
-    }
-    if (dirtyFrom >= 0)
-        m_document->markContentsDirty(dirtyFrom, dirtyTo - dirtyFrom);
-    if (block.isValid()) {
-        m_sweep = block.position();
-        return;
-    }
-    m_timer->stop();
-    m_done = true;
-    emit done();
 }

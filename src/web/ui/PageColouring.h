@@ -19,10 +19,12 @@ class RichTextBox;
 // and a long page never waits for character formats to be rewritten.
 //
 // The page is scanned on a worker thread from a copy of its text; the lines on
-// show are coloured at once from a scan of the text up to them, the rest in
-// short slices between the user's keystrokes. Edits made meanwhile, and any
-// later, keep the spans in step (ColourSpans); typed text brings its own
-// colours.
+// show are coloured at once from a scan of the text up to them. Once the scan
+// is in, every line takes its colours as it comes into view (scrolling, an
+// edit, a bigger window): the event loop is never busy with lines nobody
+// sees, so typing answers at once on a page of any length, and only lines
+// that were shown carry a layout. Edits made meanwhile, and any later, keep
+// the spans in step (ColourSpans); typed text brings its own colours.
 //
 // A child of the text box it colours: closing the window stops it, and a
 // running scan is waited for (it holds no pointer into the window).
@@ -39,7 +41,7 @@ public:
     static PageColouring *of(const RichTextBox &box);
     ~PageColouring() override;
 
-    // Every line has its colours.
+    // The whole page is scanned: every line shows its colours from now on.
     bool isDone() const { return m_done; }
 
 signals:
@@ -50,7 +52,8 @@ private:
     void begin();
     void scanned(const QList<Recolouring::Span> &spans);
     void edited(int position, int removed, int added);
-    void slice();
+    // Colours the lines on show that lack their colours.
+    void colourShown();
     // Gives one line its spans; false when it already had this generation's.
     bool colourBlock(const QTextBlock &block, bool again = false);
     // Colours the lines from `from` to `to` that lack them; returns whether any changed.
@@ -70,6 +73,5 @@ private:
     QList<Edit> m_editsDuringScan;
     QTimer *m_timer;
     int m_generation;
-    int m_sweep = 0; // where the slices go on
     bool m_done = false;
 };
