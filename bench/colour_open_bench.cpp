@@ -136,7 +136,7 @@ int main(int argc, char *argv[])
     const double shownMs = total.nsecsElapsed() / 1e6;
 
     // While the colouring runs, a key waits for whatever the event loop is
-    // doing (one slice at most) and then for its own handling.
+    // doing (the page scan runs on a worker) and then for its own handling.
     std::vector<double> waits;
     QElapsedTimer timer;
     int typed = 0;

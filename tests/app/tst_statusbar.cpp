@@ -196,11 +196,11 @@ private slots:
         DocumentController &docs = f.window->documents();
         QToolButton *label = encodingButton(f);
         QVERIFY(label);
-        QVERIFY(!label->isVisible()); // nothing to tell without a document
+        QVERIFY(!label->isEnabled() && label->text().isEmpty()); // nothing to tell without a document
         QVERIFY(docs.docOpen(f.writeFile("legacy.txt", "\xE8" "aj\r\nk\xE1" "va\r\n")));
         DocWindow *legacy = f.window->activeDocument();
         QCOMPARE(label->text(), QStringLiteral("Windows-1250 · CRLF"));
-        QVERIFY(label->isVisible());
+        QVERIFY(label->isVisible() && label->isEnabled());
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
 
         docs.docNew();
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("RTF"));
 
         QVERIFY(docs.closeAll());
-        QVERIFY(!label->isVisible());
+        QVERIFY(!label->isEnabled() && label->text().isEmpty());
     }
 
     // The label's menu decides how the next save stores the text; the text

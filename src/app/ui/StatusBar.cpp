@@ -204,8 +204,8 @@ void StatusBar::setEncodingText(const QString &text)
 {
     m_lblEncoding->setText(text);
     m_lblEncoding->setAccessibleName(text);
+    // Always there, so the bar (and the document area above it) keeps its height.
     m_lblEncoding->setEnabled(!text.isEmpty());
-    m_lblEncoding->setVisible(!text.isEmpty());
 }
 
 QString StatusBar::encodingText() const

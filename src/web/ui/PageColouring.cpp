@@ -134,6 +134,10 @@ bool PageColouring::colourBlock(const QTextBlock &block, bool again)
         return false;
     const int start = line.position();
     const QList<Recolouring::Span> spans = m_spans.within(start, start + line.length() - 1);
+    // A line never coloured has nothing to take away; asking for its layout
+    // would make one.
+    if (spans.isEmpty() && line.userState() == -1)
+        return false;
     QTextLayout *layout = line.layout();
     if (spans.isEmpty() && layout->formats().isEmpty()) {
         line.setUserState(m_generation);
