@@ -36,6 +36,7 @@ bool CommandState::isChecked(Checked mark) const
     case Checked::WebMode: return shell->webdoc;
     case Checked::ColorCode: return shell->colorcode;
     case Checked::Step: return shell->step;
+    case Checked::LineNumbers: return shell->lineNumbers;
     case Checked::SplitView: return document && split;
     case Checked::Editing: return !document || editing;
     case Checked::Preview: return document && preview;

@@ -27,7 +27,7 @@ enum class Command {
     UpperCase, LowerCase, InsertImage, InsertOle, ApplyFont, SpecialChar,
     // web
     CssEditor, WebEdit, WebView, WebRefresh, WebBack, WebBrowser, ScreenHalf, StepCode, ColorCode, RecolorCode,
-    Compress, Decompress, Ftp,
+    Compress, Decompress, Ftp, LineNumbers,
     // tools
     PanelFile, PanelColor, PanelDictionary, PanelWebStandard, PanelPlain, WebMode,
     FlagFormat, FlagHtml, FlagWysiwyg, FlagAtributy, RtfToHtml, Options,
@@ -74,6 +74,7 @@ enum class Checked {
     FormatLeft, FormatCenter, FormatRight, FormatBullets,
     SpellAsYouType, SpellCzech, SpellEnglish, SpellGerman,
     TabView,
+    LineNumbers,
 };
 
 // Where a command shows in a menu. The menu's layout places it.

@@ -86,4 +86,10 @@ bool writeWebWriting(const IniFile &ini, EditorSettings &editor, bool lowerCaseT
     return ok;
 }
 
+bool writeColourOnOpen(const IniFile &ini, EditorSettings &editor, bool on)
+{
+    editor.colourOnOpen = on;
+    return writeSetting(ini, SettingKeys::ColorOnOpen, SettingValue::fromBool(on));
+}
+
 } // namespace OptionsSettings

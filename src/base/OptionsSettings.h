@@ -35,6 +35,8 @@ bool writeEditor(const IniFile &ini, EditorSettings &editor, const QString &font
 
 // The colour tab: all nine colours, written and used by the next code at once.
 bool writeColors(const IniFile &ini, EditorSettings &editor, const std::array<QColor, 9> &colors);
+// The colour tab's switch for colouring pages as they open.
+bool writeColourOnOpen(const IniFile &ini, EditorSettings &editor, bool on);
 
 // The web-writing switches of the same tab: lower-case markup and the preview
 // that follows typing; used at once.

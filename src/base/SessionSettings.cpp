@@ -35,6 +35,9 @@ SessionSettings SessionSettings::read(const IniFile &ini, ShellState &state, con
         s.stepCode = *n;
     s.stepPanelVisible = SettingValue::toBool(step);
 
+    s.colorCode = SettingValue::toBool(readSetting(ini, ColorCodeOn));
+    s.lineNumbers = SettingValue::toBool(readSetting(ini, LineNumbers));
+
     const auto mode = SettingValue::toNumber(readSetting(ini, TypeWorks));
     s.webMode = mode && *mode != 0;
     const auto tabs = SettingValue::toNumber(readSetting(ini, TabbedView));
@@ -60,5 +63,7 @@ int SessionSnapshot::write(const IniFile &ini) const
     put(StepCode, QString::number(stepCode));
     put(TypeWorks, QString::number(typeWorks));
     put(TabbedView, QString::number(tabbedView ? 1 : 0));
+    put(ColorCodeOn, colorCode ? QStringLiteral("1") : QStringLiteral("0"));
+    put(LineNumbers, lineNumbers ? QStringLiteral("1") : QStringLiteral("0"));
     return written;
 }

@@ -17,6 +17,8 @@ struct SessionSettings
     QString webLang;
     std::optional<int> stepCode;         // the step button's value
     std::optional<bool> stepPanelVisible;
+    std::optional<bool> colorCode;
+    std::optional<bool> lineNumbers;
     bool webMode = false;
     bool tabbedView = false;             // documents as tabs; anything but a number is off
 
@@ -35,6 +37,8 @@ struct SessionSnapshot
     QString filePattern;
     QString webLang;
     int stepCode = 0;
+    bool colorCode = false;
+    bool lineNumbers = false;
     int typeWorks = 0;
     bool tabbedView = false;
 

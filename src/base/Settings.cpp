@@ -80,6 +80,8 @@ EditorSettings EditorSettings::load(const IniFile &ini)
     }
     s.lowerCaseTags = SettingValue::toBool(readSetting(ini, SettingKeys::LowerCaseTags)).value_or(false);
     s.livePreview = SettingValue::toBool(readSetting(ini, SettingKeys::LivePreview)).value_or(true);
+    if (const auto on = SettingValue::toBool(readSetting(ini, SettingKeys::ColorOnOpen)))
+        s.colourOnOpen = *on;
     return s;
 }
 

@@ -33,6 +33,11 @@ inline constexpr SettingKey WebLang{"Application", "WebLang", "HTML"};
 inline constexpr SettingKey StepCode{"Application", "StepCode", "0"};
 inline constexpr SettingKey TypeWorks{"Application", "TypeWorks", "0"};
 inline constexpr SettingKey TabbedView{"Application", "TabbedView", "0"};
+// The colour-coding switch and the line-number gutter, as left at the last exit.
+inline constexpr SettingKey ColorCodeOn{"Application", "ColorCode", "0"};
+inline constexpr SettingKey LineNumbers{"Application", "LineNumbers", "0"};
+// Whether a web page opened in web mode with colour coding on is coloured.
+inline constexpr SettingKey ColorOnOpen{"ColorCode", "OnOpen", "True"};
 inline constexpr SettingKey FontName{"Editor", "FontName", "Arial CE"};
 inline constexpr SettingKey FontSize{"Editor", "FontSize", "10"};
 // The font of documents in web mode: code reads best in a monospace font.
@@ -112,6 +117,7 @@ struct EditorSettings
     std::array<QColor, 9> colors{};
     bool lowerCaseTags = false;
     bool livePreview = true;
+    bool colourOnOpen = true;
 
     QColor color(ColorCode code) const { return colors[size_t(code)]; }
 

@@ -11,6 +11,8 @@ struct ShellState
     // Colour coding and the step panel (tobPanLeft colorcode / step).
     bool colorcode = false;
     bool step = false;
+    // The line-number gutter beside every document's text.
+    bool lineNumbers = false;
     // Split view of the preview (tobPanLeft screenhalf), for every document.
     bool screenhalf = false;
     QString webLang = QStringLiteral("HTML");

@@ -14,7 +14,9 @@
 #include "ShellFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
@@ -200,6 +202,27 @@ private slots:
         QTest::keyClicks(doc->rtbText()->view(), "<B");
         doc->rtbText()->select(0, 1);
         QCOMPARE(doc->rtbText()->selColor(), std::optional(red));
+    }
+
+    // Colouring pages as they open is on by default; switched off it is written
+    // with the colours and used at once.
+    void colourOnOpenSwitch()
+    {
+        open();
+        auto *box = child<QCheckBox>("chkColorOnOpen");
+        QVERIFY(box->isChecked());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                 QStringLiteral("Obarvit kód stránky při otevření"));
+        box->setChecked(false);
+        dialog->reject(); // not saved
+        QVERIFY(f->context->editor.colourOnOpen);
+        reopen();
+        child<QCheckBox>("chkColorOnOpen")->setChecked(false);
+        click("cmbColorOk");
+        QCOMPARE(ini("ColorCode", "OnOpen"), QStringLiteral("False"));
+        QVERIFY(!f->context->editor.colourOnOpen);
+        reopen();
+        QVERIFY(!child<QCheckBox>("chkColorOnOpen")->isChecked());
     }
 
     // Every sample is drawn as the code it shows ("<HTML>" too), in its colour.

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +56,25 @@ void fireClock(const ShellFixture &f)
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(timer->isActive());
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+QToolButton *encodingButton(const ShellFixture &f)
+{
+    return f.window->statusBarWidget()->findChild<QToolButton *>(QStringLiteral("lblEncoding"));
+}
+
+// Picks an item of the encoding menu as a click on the label would show it.
+void chooseEncoding(const ShellFixture &f, const QString &item)
+{
+    QMenu *menu = encodingButton(f)->menu();
+    menu->popup(encodingButton(f)->mapToGlobal(QPoint()));
+    QAction *found = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == item)
+            found = action;
+    QVERIFY2(found && found->isEnabled(), qPrintable(item));
+    found->trigger();
+    menu->hide();
 }
 
 // Restarts the fixture's window so start-up sees files written into its folder.
@@ -167,6 +188,71 @@ private slots:
         QCOMPARE(counters(f), expected(3, 2, 2, 3));
         f.window->mdiArea()->setActiveSubWindow(empty->subWindow());
         QCOMPARE(counters(f), expected(1, 1, 1, 0));
+    }
+
+    void encodingLabelFollowsTheActiveDocument()
+    {
+        ShellFixture f;
+        DocumentController &docs = f.window->documents();
+        QToolButton *label = encodingButton(f);
+        QVERIFY(label);
+        QVERIFY(!label->isEnabled() && label->text().isEmpty()); // nothing to tell without a document
+        QVERIFY(docs.docOpen(f.writeFile("legacy.txt", "\xE8" "aj\r\nk\xE1" "va\r\n")));
+        DocWindow *legacy = f.window->activeDocument();
+        QCOMPARE(label->text(), QStringLiteral("Windows-1250 · CRLF"));
+        QVERIFY(label->isVisible() && label->isEnabled());
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
+
+        docs.docNew();
+        QCOMPARE(label->text(), QStringLiteral("UTF-8 · LF"));
+        QVERIFY(docs.docOpen(f.writeFile("bom.txt", "\xEF\xBB\xBF" "a\rb\r")));
+        QCOMPARE(label->text(), QStringLiteral("UTF-8 s BOM · CR"));
+        f.window->mdiArea()->setActiveSubWindow(legacy->subWindow());
+        QCOMPARE(label->text(), QStringLiteral("Windows-1250 · CRLF"));
+        QVERIFY(docs.docOpen(f.writeFile("note.rtf", "{\\rtf1 x\\par}")));
+        QCOMPARE(label->text(), QStringLiteral("RTF"));
+
+        QVERIFY(docs.closeAll());
+        QVERIFY(!label->isEnabled() && label->text().isEmpty());
+    }
+
+    // The label's menu decides how the next save stores the text; the text
+    // already shown is never read again in the new encoding.
+    void chosenEncodingIsUsedByTheNextSave()
+    {
+        ShellFixture f;
+        DocumentController &docs = f.window->documents();
+        QVERIFY(docs.docOpen(f.writeFile("legacy.txt", "\xE8" "aj\r\nk\xE1" "va\r\n")));
+        DocWindow *doc = f.window->activeDocument();
+        chooseEncoding(f, "UTF-8");
+        chooseEncoding(f, "LF");
+        QCOMPARE(encodingButton(f)->text(), QStringLiteral("UTF-8 · LF"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(encodingButton(f))->text(QAccessible::Name),
+                 QStringLiteral("UTF-8 · LF"));
+        QCOMPARE(doc->rtbText()->text(), QStringLiteral("čaj\nkáva\n"));
+        QVERIFY(doc->document().isChanged()); // closing now would ask
+        QVERIFY(!doc->document().history().canUndo());
+        QVERIFY(docs.docSave(doc));
+        QCOMPARE(f.readFile("legacy.txt"), QStringLiteral("čaj\nkáva\n").toUtf8());
+
+        // And back: a new text saved in the legacy encoding with CR LF.
+        DocWindow *fresh = docs.docNew();
+        fresh->rtbText()->setSelText(QStringLiteral("čaj\n"));
+        chooseEncoding(f, "Windows-1250");
+        chooseEncoding(f, "CRLF");
+        QCOMPARE(encodingButton(f)->text(), QStringLiteral("Windows-1250 · CRLF"));
+        f.prompts.fileNames.enqueue(f.path("fresh.txt"));
+        QVERIFY(docs.docSave(fresh));
+        QCOMPARE(f.readFile("fresh.txt"), QByteArray("\xE8" "aj\r\n"));
+        // The menu shows the document's own choice checked.
+        QMenu *menu = encodingButton(f)->menu();
+        menu->popup(QPoint());
+        QStringList checked;
+        for (QAction *action : menu->actions())
+            if (action->isChecked())
+                checked << action->text();
+        menu->hide();
+        QCOMPARE(checked, QStringList({"Windows-1250", "CRLF"}));
     }
 
     void suspendedCountersCatchUpOnResume()

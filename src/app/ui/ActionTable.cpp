@@ -101,6 +101,7 @@ constexpr MenuLayoutRow kMenuLayout[] = {
     {M::Document, C::StepCode},
     {M::Document, C::ColorCode},
     {M::Document, C::RecolorCode},
+    {M::Document, C::LineNumbers},
     {M::Document, C::None},
     {M::Document, C::Compress},
     {M::Document, C::Decompress},

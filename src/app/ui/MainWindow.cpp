@@ -303,6 +303,10 @@ void MainWindow::startUp()
     state.webLang = m_cobWebStandard->currentText();
     if (session.stepCode)
         state.step = *session.stepCode != 0;
+    if (session.colorCode)
+        state.colorcode = *session.colorCode;
+    if (session.lineNumbers)
+        m_modes->setLineNumbers(*session.lineNumbers);
     m_modes->setWebMode(session.webMode);
     if (session.tabbedView)
         setTabbedView(true);
@@ -374,6 +378,8 @@ void MainWindow::writeSession() const
     snapshot.stepCode = state.step ? 1 : 0;
     snapshot.typeWorks = state.webdoc ? 1 : 0;
     snapshot.tabbedView = state.tabbedView;
+    snapshot.colorCode = state.colorcode;
+    snapshot.lineNumbers = state.lineNumbers;
     m_context.paths.ensureWritableFolders();
     snapshot.write(m_context.ini);
 }

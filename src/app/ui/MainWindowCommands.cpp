@@ -183,10 +183,17 @@ void MainWindow::registerCommands()
         .checks(K::Step)
         .menu({M::Document, "mDstep", "Krokování kódu", "", true})
         .button({B::PanLeft, "step", "Krokování kódu", "view-list-details"});
-    c.add(C::ColorCode, E::WebMode, [&modes] { modes.dWebColorCode(); })
+    c.add(C::ColorCode, E::WebMode, [this, &modes, &active] {
+        modes.dWebColorCode();
+        if (m_context.shell.colorcode)
+            m_web->colourCodingOn(active.get());
+    })
         .checks(K::ColorCode)
         .menu({M::Document, "mDcolorcode", "Obarvování kódu", "", true})
         .button({B::PanLeft, "colorcode", "Zapnutí obarvování kódu", "format-fill-color"});
+    c.add(C::LineNumbers, E::Always, [&modes] { modes.toggleLineNumbers(); })
+        .checks(K::LineNumbers)
+        .menu({M::Document, "mDlinenumbers", "Čísla řádků", "F11", true});
     c.add(C::RecolorCode, E::WebMode, [this, &active] { m_web->recolour(active.get()); })
         .menu({M::Document, "mDrecolorcode", "Přebarvit kód", "", false, true})
         .button({B::PanLeft, "recolorcode", "Přebarvení kódu", "view-refresh"});

@@ -9,6 +9,8 @@ ModeController::ModeController(ShellState &state, ActiveDocument &active, QObjec
     , m_state(state)
     , m_active(active)
 {
+    connect(&active, &ActiveDocument::created, this,
+            [this](DocWindow *doc) { doc->rtbText()->setLineNumbers(m_state.lineNumbers); });
 }
 
 void ModeController::modeText()
@@ -66,6 +68,19 @@ void ModeController::toggleAtributyFlag()
 void ModeController::dWebColorCode()
 {
     flip(m_state.colorcode);
+}
+
+void ModeController::toggleLineNumbers()
+{
+    setLineNumbers(!m_state.lineNumbers);
+}
+
+void ModeController::setLineNumbers(bool on)
+{
+    m_state.lineNumbers = on;
+    for (DocWindow *doc : m_active.all())
+        doc->rtbText()->setLineNumbers(on);
+    emit panelsChanged();
 }
 
 void ModeController::dWebStepCode()

@@ -31,6 +31,9 @@ public:
     void dWebColorCode();
     // The step panel switch (step button, mDstep item).
     void dWebStepCode();
+    // The line numbers of every document window, open now or later.
+    void toggleLineNumbers();
+    void setLineNumbers(bool on);
 
 signals:
     void modeChanged(bool web);

@@ -258,6 +258,10 @@ QWidget *OptionsDialog::buildColorTab()
     };
     m_lowerCaseTags = check("chkLowerCaseTags", "Psát značky &malými písmeny");
     m_livePreview = check("chkLivePreview", "Náhled &sleduje psaní");
+    m_colourOnOpen = new QCheckBox(QStringLiteral("&Obarvit kód stránky při otevření"), tab);
+    m_colourOnOpen->setObjectName(QStringLiteral("chkColorOnOpen"));
+    m_colourOnOpen->setAccessibleName(m_colourOnOpen->text().remove(QLatin1Char('&')));
+    column->addWidget(m_colourOnOpen);
     addTabButtons(tab, "cmbColorOk", "cmbColorUpdate", &OptionsDialog::saveColorCode, &OptionsDialog::LoadColorCode);
     return tab;
 }
@@ -325,6 +329,7 @@ void OptionsDialog::LoadColorCode()
         showColor(int(i), stored.colors[i]);
     m_lowerCaseTags->setChecked(stored.lowerCaseTags);
     m_livePreview->setChecked(stored.livePreview);
+    m_colourOnOpen->setChecked(stored.colourOnOpen);
 }
 
 void OptionsDialog::saveAddress()
@@ -352,6 +357,7 @@ void OptionsDialog::saveColorCode()
     ok = OptionsSettings::writeWebWriting(m_ini, m_editor, m_lowerCaseTags->isChecked(),
                                           m_livePreview->isChecked())
          && ok;
+    ok = OptionsSettings::writeColourOnOpen(m_ini, m_editor, m_colourOnOpen->isChecked()) && ok;
     if (!ok)
         settingsNotSaved();
 }

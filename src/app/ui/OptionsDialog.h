@@ -87,6 +87,7 @@ private:
     std::array<QLabel *, 9> m_swatches{};
     QCheckBox *m_lowerCaseTags = nullptr;
     QCheckBox *m_livePreview = nullptr;
+    class QCheckBox *m_colourOnOpen = nullptr;
     QButtonGroup *m_linkOptions = nullptr;
     QPlainTextEdit *m_links = nullptr;
     QString m_linkFile;

@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace {
 
@@ -114,6 +116,18 @@ StatusBar::StatusBar(QWidget *parent)
     m_lblLine = makeItem(strip, "lblLine", "Aktuální řádek", Look::Label, "Řádek: 1", 1200);
     m_lblChar = makeItem(strip, "lblChar", "Pozice kurzoru v řádku", Look::Label, "Znak: 1", 1000);
     m_lblSelect = makeItem(strip, "lblSelect", "Počet vybraných znaků", Look::Label, "Výběr: 1", 1100);
+    // A button, so the keyboard reaches its menu too; it looks like the labels.
+    m_lblEncoding = new QToolButton(strip);
+    m_lblEncoding->setObjectName(QStringLiteral("lblEncoding"));
+    m_lblEncoding->setToolTip(QStringLiteral("Kódování a konce řádků pro příští uložení"));
+    m_lblEncoding->setAccessibleDescription(m_lblEncoding->toolTip());
+    m_lblEncoding->setAutoRaise(true);
+    m_lblEncoding->setPopupMode(QToolButton::InstantPopup);
+    m_lblEncoding->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_encodingMenu = new QMenu(m_lblEncoding);
+    m_encodingMenu->setObjectName(QStringLiteral("mnuEncoding"));
+    m_lblEncoding->setMenu(m_encodingMenu);
+    setEncodingText(QString());
     m_lblDate = makeItem(strip, "lblDate", "Aktuální datum", Look::WhiteLabel, "15.5.2005", 1200, centred);
     m_lblTime = makeItem(strip, "lblTime", "Aktuální čas", Look::WhiteLabel, "15:15:15", 1000, centred);
     m_lblNameDay = makeItem(strip, "lblNameDay", "Svátek má", Look::WhiteLabel, "Štěpán - 2.svátek vánoční", 3000, centred);
@@ -127,6 +141,8 @@ StatusBar::StatusBar(QWidget *parent)
                          m_lblSelect, m_lblDate, m_lblTime, m_lblNameDay}) {
         row->addWidget(item);
         item->installEventFilter(this);
+        if (item == m_lblSelect)
+            row->addWidget(m_lblEncoding);
     }
     row->addStretch(1);
     addPermanentWidget(strip, 1);
@@ -182,6 +198,19 @@ void StatusBar::setNameDayText(const QString &text)
 QString StatusBar::nameDayText() const
 {
     return m_lblNameDay->text();
+}
+
+void StatusBar::setEncodingText(const QString &text)
+{
+    m_lblEncoding->setText(text);
+    m_lblEncoding->setAccessibleName(text);
+    // Always there, so the bar (and the document area above it) keeps its height.
+    m_lblEncoding->setEnabled(!text.isEmpty());
+}
+
+QString StatusBar::encodingText() const
+{
+    return m_lblEncoding->text();
 }
 
 void StatusBar::setCaret(int lines, int line, int column, int selection)

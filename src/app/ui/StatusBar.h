@@ -3,6 +3,8 @@
 #include <QStatusBar>
 
 class QLabel;
+class QMenu;
+class QToolButton;
 
 // picStatusBar, left to right: the logo (imgWeb), the file size, the changed
 // mark, the caret counters, the date, the clock and the name day. It only shows
@@ -26,6 +28,13 @@ public:
     QString timeText() const;
     void setNameDayText(const QString &text);
     QString nameDayText() const;
+
+    // How the active document is stored ("UTF-8 · LF"); empty and disabled
+    // without a document. A click opens encodingMenu(), which the wiring fills.
+    void setEncodingText(const QString &text);
+    QString encodingText() const;
+    QToolButton *encodingButton() const { return m_lblEncoding; }
+    QMenu *encodingMenu() const { return m_encodingMenu; }
 
     // Lines in the text, caret line and column (from 1), selected characters.
     // Ignored while suspended.
@@ -61,6 +70,8 @@ private:
     QLabel *m_lblLine;
     QLabel *m_lblChar;
     QLabel *m_lblSelect;
+    QToolButton *m_lblEncoding;
+    QMenu *m_encodingMenu;
     QLabel *m_lblDate;
     QLabel *m_lblTime;
     QLabel *m_lblNameDay;

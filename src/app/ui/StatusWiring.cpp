@@ -8,8 +8,11 @@
 #include "DocumentRules.h"
 #include "NameDays.h"
 #include "StatusBar.h"
+#include "TextFormatNames.h"
 
+#include <QActionGroup>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTimer>
 
 namespace {
@@ -31,6 +34,53 @@ void showFileState(StatusBar &status, const Document *document)
         return;
     const qint64 size = document->isUntitled() ? 0 : QFileInfo(document->path()).size();
     status.setFileSizeText(DocumentRules::fileSizeText(size, QLocale()));
+}
+
+// How the document is stored: an RTF file has no encoding to choose.
+void showEncoding(StatusBar &status, const Document *document)
+{
+    if (!document)
+        status.setEncodingText(QString());
+    else if (DocumentRules::savesAsRtf(document->path()))
+        status.setEncodingText(QStringLiteral("RTF"));
+    else
+        status.setEncodingText(TextFormatNames::label(document->textFormat()));
+}
+
+// The encodings and line endings, the document's own checked; a choice is
+// what the next save writes.
+void fillEncodingMenu(QMenu &menu, Document *document)
+{
+    qDeleteAll(menu.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
+    menu.clear();
+    if (!document || DocumentRules::savesAsRtf(document->path()))
+        return;
+    const TextFormat current = document->textFormat();
+    auto *encodings = new QActionGroup(&menu);
+    for (const TextFormatNames::EncodingRow &row : TextFormatNames::encodings()) {
+        QAction *item = menu.addAction(QString::fromUtf8(row.name));
+        item->setCheckable(true);
+        item->setChecked(row.encoding == current.encoding);
+        encodings->addAction(item);
+        QObject::connect(item, &QAction::triggered, document, [document, encoding = row.encoding] {
+            TextFormat format = document->textFormat();
+            format.encoding = encoding;
+            document->storeAs(format);
+        });
+    }
+    menu.addSeparator();
+    auto *endings = new QActionGroup(&menu);
+    for (const TextFormatNames::LineEndingRow &row : TextFormatNames::lineEndings()) {
+        QAction *item = menu.addAction(QString::fromUtf8(row.name));
+        item->setCheckable(true);
+        item->setChecked(row.lineEnding == current.lineEnding);
+        endings->addAction(item);
+        QObject::connect(item, &QAction::triggered, document, [document, ending = row.lineEnding] {
+            TextFormat format = document->textFormat();
+            format.lineEnding = ending;
+            document->storeAs(format);
+        });
+    }
 }
 
 // The day's part of the bar: date and name day, refreshed when the clock
@@ -92,9 +142,16 @@ void wireStatus(StatusBar &status, ActiveDocument &active, const AppPaths &paths
         };
         QObject::connect(document, &Document::changedMarkChanged, bar, fileState);
         QObject::connect(document, &Document::pathChanged, bar, fileState);
+        const auto encoding = [bar, &active, doc, document] {
+            if (active.get() == doc)
+                showEncoding(*bar, document);
+        };
+        QObject::connect(document, &Document::textFormatChanged, bar, encoding);
+        QObject::connect(document, &Document::pathChanged, bar, encoding);
     });
     QObject::connect(&active, &ActiveDocument::activated, bar, [bar](DocWindow *doc) {
         showFileState(*bar, doc ? &doc->document() : nullptr);
+        showEncoding(*bar, doc ? &doc->document() : nullptr);
         if (doc)
             showCaret(*bar, *doc->rtbText());
     });
@@ -107,6 +164,9 @@ void wireStatus(StatusBar &status, ActiveDocument &active, const AppPaths &paths
         if (DocWindow *doc = active.get())
             doc->rtbText()->setSelText(caption);
     });
+    QMenu *encodingMenu = bar->encodingMenu();
+    QObject::connect(encodingMenu, &QMenu::aboutToShow, bar,
+                     [encodingMenu, &active] { fillEncodingMenu(*encodingMenu, active.document()); });
     QObject::connect(bar, &StatusBar::webRequested, bar,
                      [&desktop] { desktop.open(QUrl(StatusBar::kWebAddress)); });
 

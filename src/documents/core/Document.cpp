@@ -77,6 +77,22 @@ void Document::setChanged(bool changed)
     emit changedMarkChanged(changed);
 }
 
+void Document::setTextFormat(const TextFormat &format)
+{
+    if (format == m_format)
+        return;
+    m_format = format;
+    emit textFormatChanged();
+}
+
+void Document::storeAs(const TextFormat &format)
+{
+    if (format == m_format)
+        return;
+    setTextFormat(format);
+    setChanged(true);
+}
+
 void Document::setPath(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -154,7 +170,7 @@ Document::FileStatus Document::load(const QString &path)
         m_text->setUndoRedoEnabled(false);
         RtfText::read(bytes, m_text);
         m_text->setUndoRedoEnabled(true);
-        m_format = TextFormat{};
+        setTextFormat(TextFormat{});
     } else {
         // Loading is no edit: the history starts empty after it, so no undo
         // can take the file's text away behind an unchanged mark.
@@ -164,7 +180,7 @@ Document::FileStatus Document::load(const QString &path)
         c.setCharFormat(QTextCharFormat());
         c.insertText(decoded.text, QTextCharFormat());
         m_text->setUndoRedoEnabled(true);
-        m_format = decoded.format;
+        setTextFormat(decoded.format);
     }
     setPath(path);
     remember(hashOf(bytes));
@@ -299,7 +315,7 @@ Document::FileStatus Document::save(const QString &path, Encoding encoding, Over
         status.error = FileErrors::text(file);
         return status;
     }
-    m_format = format;
+    setTextFormat(format);
     setPath(path);
     remember(hashOf(bytes));
     setChanged(false);
@@ -361,7 +377,7 @@ void Document::restore(const QString &path, const TextFormat &format, const QByt
         c.insertText(QString::fromUtf8(content), QTextCharFormat());
     }
     m_text->setUndoRedoEnabled(true);
-    m_format = format;
+    setTextFormat(format);
     if (!path.isEmpty()) {
         setPath(path);
         m_disk = base;

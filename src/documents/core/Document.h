@@ -41,7 +41,11 @@ public:
 
     // How a plain-text file is stored; RTF files and new documents have the default.
     const TextFormat &textFormat() const { return m_format; }
-    void setTextFormat(const TextFormat &format) { m_format = format; }
+    void setTextFormat(const TextFormat &format);
+    // The user's choice of how the next save stores the text. The text already
+    // shown is not read again; a choice that differs marks the document
+    // changed, so closing it asks to save.
+    void storeAs(const TextFormat &format);
 
     // The whole text; a line break is '\n' (table cells end in one as well).
     QString text() const;
@@ -129,6 +133,8 @@ signals:
     void aboutToLoad(bool richText);
     void loaded();
     void changedMarkChanged(bool changed);
+    // The encoding or line ending the next save uses changed.
+    void textFormatChanged();
     // The path (and with it the caption) changed.
     void pathChanged(const QString &path);
 

@@ -1,5 +1,7 @@
 #include "RichTextBox.h"
 
+#include "LineGutter.h"
+
 #include "Document.h"
 #include "DocumentPictures.h"
 #include "DocumentRules.h"
@@ -45,6 +47,9 @@ public:
         , m_surface(surface)
     {
     }
+
+    // Room on the left of the text for the line numbers.
+    void setLeftMargin(int width) { this->setViewportMargins(width, 0, 0, 0); }
 
 protected:
     QMimeData *createMimeDataFromSelection() const override { return m_surface.selectionMimeData(); }
@@ -194,6 +199,48 @@ void RichTextBox::attachView(View kind)
         widget->setFocus();
     applyZoom();
     attachMarks();
+    attachGutter();
+}
+
+void RichTextBox::setLineNumbers(bool on)
+{
+    if (on == m_lineNumbers)
+        return;
+    m_lineNumbers = on;
+    attachGutter();
+}
+
+void RichTextBox::attachGutter()
+{
+    QAbstractScrollArea *area = m_plain ? static_cast<QAbstractScrollArea *>(m_plain.data())
+                                        : static_cast<QAbstractScrollArea *>(m_rich.data());
+    if (!area)
+        return;
+    // Both views are always our SurfaceViews.
+    const auto setMargin = [this](int width) {
+        if (m_plain)
+            static_cast<SurfaceView<QPlainTextEdit> *>(m_plain.data())->setLeftMargin(width);
+        else if (m_rich)
+            static_cast<SurfaceView<QTextEdit> *>(m_rich.data())->setLeftMargin(width);
+    };
+    LineGutter *gutter = area->findChild<LineGutter *>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_lineNumbers && !gutter) {
+        new LineGutter(*this, *area, setMargin);
+    } else if (!m_lineNumbers && gutter) {
+        delete gutter;
+        setMargin(0);
+    }
+}
+
+QRect RichTextBox::caretRectAt(int position) const
+{
+    QTextCursor c(m_document);
+    c.setPosition(std::clamp(position, 0, m_document->characterCount() - 1));
+    if (m_plain)
+        return m_plain->cursorRect(c);
+    if (m_rich)
+        return m_rich->cursorRect(c);
+    return QRect();
 }
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)

@@ -148,6 +148,12 @@ public:
     std::pair<int, int> visibleRange() const;
     // The position nearest to a point of the view's viewport.
     int positionAt(const QPoint &viewportPoint) const;
+    // Where a caret at `position` is drawn, in the viewport's coordinates.
+    QRect caretRectAt(int position) const;
+
+    // The line-number gutter beside the text, in either view.
+    void setLineNumbers(bool on);
+    bool lineNumbers() const { return m_lineNumbers; }
 
 signals:
     // The part of the text on show moved or grew (scrolling, resizing, a new view).
@@ -178,6 +184,8 @@ private:
     // Lays the document out for the zoom (after a new view or layout).
     void applyZoom();
     bool zoomWheel(QEvent *event);
+    // Puts the gutter into the view on show, or takes it away.
+    void attachGutter();
     View suitableView() const;
     // Before a paragraph-level change: the rich view if the mode asks for it.
     void needRichLayout();
@@ -193,6 +201,7 @@ private:
     View m_viewKind = View::Rich;
     View m_requested = View::Rich;
     bool m_sendingKey = false;
+    bool m_lineNumbers = false;
     QList<QTextEdit::ExtraSelection> m_marks;
     int m_zoom = ZoomLevels::kNormal;
     std::unique_ptr<ScaledDevice> m_zoomDevice;

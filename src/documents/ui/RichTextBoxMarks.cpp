@@ -21,6 +21,13 @@ void RichTextBox::attachMarks()
     });
     connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &RichTextBox::visibleAreaChanged);
     connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &RichTextBox::visibleAreaChanged);
+    // The plain view moves its top line with the scroll bar's signals blocked
+    // when the caret leads (a jump, a search, typing past the bottom).
+    if (m_plain)
+        connect(m_plain, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+            if (dy != 0)
+                emit visibleAreaChanged();
+        });
     setMarks(m_marks);
     emit visibleAreaChanged();
 }

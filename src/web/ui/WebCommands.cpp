@@ -3,6 +3,8 @@
 #include "ActiveDocument.h"
 #include "ButtonIcons.h"
 #include "DocWindow.h"
+#include "DocumentRules.h"
+#include "PageColouring.h"
 #include "CodeStyle.h"
 #include "CommandRegistry.h"
 #include "Recolouring.h"
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -73,26 +76,60 @@ WebCommands::WebCommands(ActiveDocument &active, const WebServices &services, In
     connect(&active, &ActiveDocument::created, this, [this](DocWindow *doc) {
         connect(doc->rtbText(), &RichTextBox::keyDown, this,
                 [this, doc](QKeyEvent *event, bool *handled) { keyDown(doc, event, handled); });
+        // After the open has put the window in its mode and shown it.
+        connect(&doc->document(), &Document::loaded, doc, [this, doc] {
+            QTimer::singleShot(0, doc, [this, doc] { colourOnOpen(doc); });
+        });
     });
+}
+
+QTextCharFormat WebCommands::codeFormat(int codeStyleKind) const
+{
+    const CodeStyle::Look look = CodeStyle::look(CodeStyle::Kind(codeStyleKind), m_services.editor);
+    QTextCharFormat f;
+    f.setForeground(look.color);
+    f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+QList<QTextCharFormat> WebCommands::codeFormats() const
+{
+    QList<QTextCharFormat> formats;
+    for (const auto kind : {Recolouring::Kind::Tag, Recolouring::Kind::Attribute, Recolouring::Kind::Value,
+                            Recolouring::Kind::Entity, Recolouring::Kind::Comment, Recolouring::Kind::CssProperty,
+                            Recolouring::Kind::CssValue, Recolouring::Kind::CssComment})
+        formats.append(codeFormat(int(CodeStyle::of(kind))));
+    return formats;
+}
+
+void WebCommands::colourPage(DocWindow *doc)
+{
+    if (!doc)
+        return;
+    const bool styleSheet = doc->document().path().endsWith(QLatin1String(".css"), Qt::CaseInsensitive);
+    PageColouring::start(*doc->rtbText(), codeFormats(),
+                         styleSheet ? PageColouring::Language::Css : PageColouring::Language::Html);
+}
+
+void WebCommands::colourCodingOn(DocWindow *doc)
+{
+    if (doc && (doc->document().isUntitled() || DocumentRules::isWebFile(doc->document().path())))
+        colourPage(doc);
+}
+
+void WebCommands::colourOnOpen(DocWindow *doc)
+{
+    const ShellState &shell = m_services.shell;
+    if (shell.webdoc && shell.colorcode && m_services.editor.colourOnOpen
+        && DocumentRules::isWebFile(doc->document().path()))
+        colourPage(doc);
 }
 
 void WebCommands::recolour(DocWindow *doc)
 {
     if (!doc)
         return;
-    const auto format = [this](CodeStyle::Kind kind) {
-        const CodeStyle::Look look = CodeStyle::look(kind, m_services.editor);
-        QTextCharFormat f;
-        f.setForeground(look.color);
-        f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
-        return f;
-    };
-    // In the order of the kinds.
-    QList<QTextCharFormat> formats;
-    for (const auto kind : {Recolouring::Kind::Tag, Recolouring::Kind::Attribute, Recolouring::Kind::Value,
-                            Recolouring::Kind::Entity, Recolouring::Kind::Comment, Recolouring::Kind::CssProperty,
-                            Recolouring::Kind::CssValue, Recolouring::Kind::CssComment})
-        formats.append(format(CodeStyle::of(kind)));
+    const QList<QTextCharFormat> formats = codeFormats();
     const QString text = doc->document().text();
     const bool styleSheet = doc->document().path().endsWith(QLatin1String(".css"), Qt::CaseInsensitive);
     const QList<Recolouring::Span> spans = styleSheet ? Recolouring::css(text) : Recolouring::html(text);
@@ -100,7 +137,7 @@ void WebCommands::recolour(DocWindow *doc)
     runs.reserve(spans.size());
     for (const Recolouring::Span &span : spans)
         runs.append({span.start, span.length, int(span.kind)});
-    doc->rtbText()->applyFormats(format(CodeStyle::Kind::Plain), formats, runs);
+    doc->rtbText()->applyFormats(codeFormat(int(CodeStyle::Kind::Plain)), formats, runs);
 }
 
 bool WebCommands::isAvailable(const HtmlEntry &entry)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTextCharFormat>
 
 class ActiveDocument;
 class CommandRegistry;
@@ -45,6 +46,13 @@ public:
     // Colours the whole document as the insertion layer would have: tags,
     // attributes, values, entities, comments, CSS properties and values.
     void recolour(DocWindow *doc);
+    // Colours the page as recolour() does, but drawn by the view: no step of
+    // the history, no changed mark, the window answering meanwhile. A style
+    // sheet by the CSS rules, anything else as a page.
+    void colourPage(DocWindow *doc);
+    // Colour coding was switched on: the active page (or a page not yet
+    // saved) is coloured as on opening.
+    void colourCodingOn(DocWindow *doc);
 
     // The Ctrl and Ctrl+Shift keys of web mode, and Tab in both modes.
     void keyDown(DocWindow *doc, QKeyEvent *event, bool *handled);
@@ -62,6 +70,12 @@ private:
     // Dialog entries wait for their dialogs; until then their items are disabled.
     static bool isAvailable(const HtmlEntry &entry);
     void divWrap(const QString &align);
+    // The looks of Recolouring's kinds, in their order, and of plain text.
+    QList<QTextCharFormat> codeFormats() const;
+    QTextCharFormat codeFormat(int codeStyleKind) const;
+    // A web page just opened in web mode with colour coding on is coloured,
+    // unless the options say not to.
+    void colourOnOpen(DocWindow *doc);
 
     ActiveDocument &m_active;
     const WebServices m_services;
