@@ -149,7 +149,9 @@ private slots:
     void optionsTurnItOn()
     {
         start(false, false);
-        OptionsDialog dialog(*f->context, f->window.get());
+        AppContext &c = *f->context;
+        OptionsDialog dialog(UserServices{c.texts, c.prompts, c.paths, c.desktop}, c.ini, c.editor, c.screenFonts,
+                             f->window.get());
         auto *lower = control<QCheckBox>(&dialog, u"chkLowerCaseTags"_s);
         auto *live = control<QCheckBox>(&dialog, u"chkLivePreview"_s);
         QCOMPARE(lower->text().remove(u'&'), u"Psát značky malými písmeny"_s);

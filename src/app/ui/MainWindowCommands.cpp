@@ -247,7 +247,23 @@ void MainWindow::registerCommands()
         .menu({M::Window, "mWvedle", "&Vedle sebe"});
     c.add(C::ArrangeIcons, E::WindowView, [this] { arrangeIcons(); })
         .menu({M::Window, "mWicons", "Podle &ikony"});
-    c.add(C::TabView, ZoomIn, ZoomOut, ZoomReset, E::Always, [this] { setTabbedView(!m_context.shell.tabbedView); })
+    c.add(C::TabView, E::Always, [this] { setTabbedView(!m_context.shell.tabbedView); })
         .menu({M::Window, "mWtabs", "&Karty", "", true})
         .checks(K::TabView);
+    // The active window's view of its text, larger or smaller; the document stays as it is.
+    const auto zoom = [&active](void (RichTextBox::*step)()) {
+        return [&active, step] {
+            if (DocWindow *doc = active.get())
+                (doc->rtbText()->*step)();
+        };
+    };
+    c.add(C::ZoomIn, E::Document, zoom(&RichTextBox::zoomIn))
+        .menu({M::Window, "mWzoomin", "Při&blížit", "Ctrl++; Ctrl+="});
+    c.add(C::ZoomOut, E::Document, zoom(&RichTextBox::zoomOut))
+        .menu({M::Window, "mWzoomout", "&Oddálit", "Ctrl+-"});
+    c.add(C::ZoomReset, E::Document, [&active] {
+            if (DocWindow *doc = active.get())
+                doc->rtbText()->setZoom(ZoomLevels::kNormal);
+        })
+        .menu({M::Window, "mWzoomreset", "Původní veliko&st", "Ctrl+0"});
 }
