@@ -161,16 +161,21 @@ private slots:
         QCOMPARE(second->rtbText()->zoom(), ZoomLevels::largest());
         QCOMPARE(first->rtbText()->zoom(), ZoomLevels::kNormal);
 
+        // Web mode shows code in its own font, so each view is compared with itself.
+        const int bigText = caretHeight(second->rtbText());
         w.modes().setWebMode(true);
         QCOMPARE(second->rtbText()->zoom(), ZoomLevels::largest());
-        const int big = caretHeight(second->rtbText());
+        const int bigWeb = caretHeight(second->rtbText());
         w.modes().setWebMode(false);
-        QCOMPARE(caretHeight(second->rtbText()), big);
+        QCOMPARE(caretHeight(second->rtbText()), bigText);
 
         for (int i = 0; i < 100; ++i)
             QTest::keyClick(second->rtbText()->view(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(second->rtbText()->zoom(), ZoomLevels::smallest());
-        QVERIFY(caretHeight(second->rtbText()) < big);
+        QVERIFY(caretHeight(second->rtbText()) < bigText);
+        w.modes().setWebMode(true);
+        QVERIFY(caretHeight(second->rtbText()) < bigWeb);
+        w.modes().setWebMode(false);
         QCOMPARE(first->rtbText()->zoom(), ZoomLevels::kNormal);
 
         wheel(second->rtbText()->view(), 120, Qt::NoModifier);
