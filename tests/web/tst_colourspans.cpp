@@ -86,7 +86,7 @@ private slots:
         for (int step = 0; step < 3000; ++step) {
             const int position = int(random.bounded(length + 1));
             const int removed = int(random.bounded(std::min(length - position, step % 50 == 0 ? 3000 : 8) + 1));
-            const int added = int(random.bounded(step % 7 == 0 ? 0 : 5));
+            const int added = step % 7 == 0 ? 0 : int(random.bounded(5));
             spans.edit(position, removed, added);
             model.remove(position, removed);
             model.insert(position, added, -1);
