@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppContext.h"
 #include "Seams.h"
 
 #include <QDateTime>
@@ -34,6 +35,19 @@ class NowClock : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// The application's context over the seams above, its settings and files in `folder`.
+struct SilentContext
+{
+    explicit SilentContext(const QString &folder)
+        : context(AppPaths(folder), prompts, shell, clock)
+    {
+    }
+    SilentPrompts prompts;
+    NoShell shell;
+    NowClock clock;
+    AppContext context;
 };
 
 } // namespace bench

@@ -115,10 +115,8 @@ int main(int argc, char *argv[])
         if (!colour)
             ini.write("[ColorCode]\nOnOpen=False\n");
     }
-    bench::SilentPrompts prompts;
-    bench::NoShell shell;
-    bench::NowClock clock;
-    AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+    bench::SilentContext silent(dir.path());
+    AppContext &context = silent.context;
     MainWindow window(context);
     window.startUp();
     window.show();

@@ -90,10 +90,8 @@ int main(int argc, char *argv[])
             sizes.append(s.toInt());
     }
     QTemporaryDir dir;
-    bench::SilentPrompts prompts;
-    bench::NoShell shell;
-    bench::NowClock clock;
-    AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+    bench::SilentContext silent(dir.path());
+    AppContext &context = silent.context;
     context.recovery = false;
     MainWindow window(context);
     window.startUp();

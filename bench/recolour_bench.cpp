@@ -26,10 +26,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     QTemporaryDir dir;
-    bench::SilentPrompts prompts;
-    bench::NoShell shell;
-    bench::NowClock clock;
-    AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+    bench::SilentContext silent(dir.path());
+    AppContext &context = silent.context;
     MainWindow window(context);
     window.startUp();
     window.show();

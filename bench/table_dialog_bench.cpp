@@ -27,10 +27,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int rows = argc > 1 ? std::atoi(argv[1]) : 5000;
     QTemporaryDir dir;
-    bench::SilentPrompts prompts;
-    bench::NoShell shell;
-    bench::NowClock clock;
-    AppContext context(AppPaths(dir.path()), prompts, shell, clock);
+    bench::SilentContext silent(dir.path());
+    AppContext &context = silent.context;
     MainWindow window(context);
     window.startUp();
     window.show();
